@@ -1,0 +1,32 @@
+# The desktop backend over SDL2, and the game binary. Only this part of the build includes SDL.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+
+file(GLOB HM_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+if(HM_SDL_SOURCES)
+  add_library(hm_sdl STATIC ${HM_SDL_SOURCES})
+  target_link_libraries(hm_sdl PUBLIC hm_platform PkgConfig::SDL2 PkgConfig::SDL2_TTF
+                        PkgConfig::RSVG PkgConfig::FONTCONFIG)
+endif()
+
+file(GLOB HM_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+if(HM_APP_SOURCES AND TARGET hm_sdl)
+  add_executable(hollowmere ${HM_APP_SOURCES})
+  target_link_libraries(hollowmere PRIVATE hm_game hm_sdl)
+  target_compile_definitions(hollowmere PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
+endif()
+
+# The SVG rasteriser's benchmark, against SDL_image's SVG loader (linked here only). It lives in
+# bench/sdl/, out of reach of the top-level bench/*.cpp glob, because it needs hm_sdl.
+if(HM_BUILD_BENCH AND TARGET hm_sdl)
+  find_package(benchmark QUIET)
+  pkg_check_modules(SDL2_IMAGE QUIET IMPORTED_TARGET SDL2_image)
+  if(benchmark_FOUND AND SDL2_IMAGE_FOUND)
+    add_executable(svg_raster_bench bench/sdl/svg_raster_bench.cpp)
+    target_link_libraries(svg_raster_bench PRIVATE hm_sdl PkgConfig::SDL2_IMAGE
+                          benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endif()

@@ -1,0 +1,279 @@
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+int AudioClip::Frames() const {
+    if (channels != 1 && channels != 2) return 0;
+    return static_cast<int>(samples.size() / static_cast<size_t>(channels));
+}
+
+double AudioClip::Length() const {
+    return sampleRate > 0 ? Frames() / static_cast<double>(sampleRate) : 0.0;
+}
+
+namespace {
+
+constexpr float kSilenceDecibels = -80;
+constexpr int kFractionBits = 32;
+constexpr uint64_t kOneFrame = uint64_t{1} << kFractionBits;
+constexpr uint64_t kFractionMask = kOneFrame - 1;
+
+float DecibelsToGain(float decibels) {
+    if (decibels <= kSilenceDecibels) return 0;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+bool CanSound(const AudioClip& clip) { return clip.sampleRate > 0 && clip.Frames() > 0; }
+
+// A NaN would poison every voice and the limiter's envelope for good; +infinity likewise.
+bool IsUsableDecibels(float decibels) { return !std::isnan(decibels) && decibels != INFINITY; }
+
+}  // namespace
+
+AudioMixer::AudioMixer(int outputRate) : outputRate_(outputRate) {
+    assert(outputRate > 0 && "AudioMixer needs a positive output rate in frames per second");
+    rampFrames_ = std::max(1, static_cast<int>(std::lround(kRampSeconds * outputRate_)));
+    releaseCoefficient_ =
+        static_cast<float>(std::exp(-1.0 / (kLimiterReleaseSeconds * outputRate_)));
+    // Enough that a burst of effects over the music never grows the vector mid-game.
+    voices_.reserve(64);
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+    auto set = [decibels](float& db, float& gain) {
+        if (!IsUsableDecibels(decibels)) return false;
+        db = decibels;
+        gain = DecibelsToGain(decibels);
+        return true;
+    };
+    if (parameter == "MasterVolume") return set(masterDb_, masterGain_);
+    if (parameter == "BGMVolume") return set(bgmDb_, bgmGain_);
+    if (parameter == "SFXVolume") return set(sfxDb_, sfxGain_);
+    return false;
+}
+
+bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
+    if (parameter == "MasterVolume") decibels = masterDb_;
+    else if (parameter == "BGMVolume") decibels = bgmDb_;
+    else if (parameter == "SFXVolume") decibels = sfxDb_;
+    else return false;
+    return true;
+}
+
+VoiceId AudioMixer::Play(ClipPtr clip, MixerGroup group, bool loop, float volume, double now) {
+    if (!clip) return 0;
+    history_.push_back({clip->name, group, loop, volume, now});
+    if (!CanSound(*clip)) return 0;
+
+    Voice v;
+    v.id = nextId_++;
+    v.frames = clip->Frames();
+    v.step = ((static_cast<uint64_t>(clip->sampleRate) << kFractionBits) + outputRate_ / 2) /
+             static_cast<uint64_t>(outputRate_);
+    v.clip = std::move(clip);
+    v.group = group;
+    v.loop = loop;
+    v.volume = volume;
+    v.gain = v.target = TargetGain(v);  // no fade-in: the attack belongs to the sound
+    voices_.push_back(std::move(v));
+    return voices_.back().id;
+}
+
+void AudioMixer::SetVolume(VoiceId id, float volume) {
+    if (Voice* v = Find(id)) v->volume = volume;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+    if (Voice* v = Find(id)) v->stopping = true;
+}
+
+void AudioMixer::StopGroup(MixerGroup group) {
+    for (Voice& v : voices_)
+        if (v.group == group) v.stopping = true;
+}
+
+void AudioMixer::StopAll() {
+    for (Voice& v : voices_) v.stopping = true;
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v && !v->stopping && !v->ended;
+}
+
+double AudioMixer::PlaybackTime(VoiceId id) const {
+    if (!IsPlaying(id)) return 0;
+    const Voice& v = *Find(id);
+    return static_cast<double>(v.position) / static_cast<double>(kOneFrame) / v.clip->sampleRate;
+}
+
+int AudioMixer::VoiceCount() const { return static_cast<int>(voices_.size()); }
+
+void AudioMixer::Render(float* stereoOut, int frames) {
+    if (!stereoOut || frames <= 0) return;
+    std::fill(stereoOut, stereoOut + 2 * static_cast<size_t>(frames), 0.0f);
+
+    for (Voice& v : voices_) {
+        // Parameter, volume and stop changes since the last block all land here, as glides.
+        if (const float target = TargetGain(v); target != v.target) BeginGlide(v, target);
+        if (v.stopping && v.rampLeft == 0) v.ended = true;  // already silent
+        else if (v.gain == 0 && v.rampLeft == 0) Skip(v, frames);
+        else if (v.clip->channels == 1) Mix<1>(v, stereoOut, frames);
+        else Mix<2>(v, stereoOut, frames);
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+
+    Limit(stereoOut, frames);
+}
+
+float AudioMixer::TargetGain(const Voice& v) const {
+    if (v.stopping) return 0;
+    return masterGain_ * (v.group == MixerGroup::BGM ? bgmGain_ : sfxGain_) * v.volume;
+}
+
+const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
+    if (id == 0) return nullptr;
+    for (const Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+    return const_cast<Voice*>(std::as_const(*this).Find(id));
+}
+
+void AudioMixer::BeginGlide(Voice& v, float target) const {
+    v.target = target;
+    v.rampStep = (target - v.gain) / static_cast<float>(rampFrames_);
+    v.rampLeft = rampFrames_;
+}
+
+// Reads the clip with linear interpolation at a fractional position; at the same rate the
+// fraction is exactly 0 and the samples come through unchanged. Past the last frame a loop
+// reads its first frame (so the wrap is seamless) and a one-shot reads silence.
+//
+// Most frames are far from the clip's end and from any glide; those run in tight loops that
+// skip the edge checks and give the same values the frame-by-frame path would.
+template <int Channels>
+void AudioMixer::Mix(Voice& v, float* stereo, int frames) {
+    const float* s = v.clip->samples.data();
+    const int n = v.frames;
+    const uint64_t end = static_cast<uint64_t>(n) << kFractionBits;
+    const uint64_t lastFrame = end - kOneFrame;  // from here on the next frame is an edge
+    const uint64_t step = v.step;
+    uint64_t pos = v.position;
+    float gain = v.gain;
+
+    auto add = [stereo, &gain](int f, float left, float right) {
+        stereo[2 * f] += left * gain;
+        stereo[2 * f + 1] += right * gain;
+    };
+    auto interpolate = [s](uint64_t at, int j, float& left, float& right) {
+        const int i = static_cast<int>(at >> kFractionBits);
+        const float t = static_cast<float>(at & kFractionMask) * 0x1p-32f;
+        if constexpr (Channels == 1) {
+            const float a = s[i];
+            const float b = j >= 0 ? s[j] : 0.0f;
+            left = right = a + (b - a) * t;
+        } else {
+            const float aL = s[2 * i], aR = s[2 * i + 1];
+            const float bL = j >= 0 ? s[2 * j] : 0.0f, bR = j >= 0 ? s[2 * j + 1] : 0.0f;
+            left = aL + (bL - aL) * t;
+            right = aR + (bR - aR) * t;
+        }
+    };
+
+    for (int f = 0; f < frames;) {
+        // Frames before the clip's last one, with the gain holding still, need no edge checks.
+        int clear = 0;
+        if (v.rampLeft == 0 && pos < lastFrame)
+            clear = static_cast<int>(
+                std::min<uint64_t>((lastFrame - pos - 1) / step + 1, uint64_t(frames - f)));
+        if (clear > 0 && step == kOneFrame && (pos & kFractionMask) == 0) {
+            const float* src = s + Channels * static_cast<int>(pos >> kFractionBits);
+            for (int k = 0; k < clear; ++k) {
+                const float left = src[Channels * k];
+                add(f + k, left, Channels == 2 ? src[Channels * k + 1] : left);
+            }
+        } else {
+            for (int k = 0; k < clear; ++k) {
+                const uint64_t at = pos + static_cast<uint64_t>(k) * step;
+                float left, right;
+                interpolate(at, static_cast<int>(at >> kFractionBits) + 1, left, right);
+                add(f + k, left, right);
+            }
+        }
+        if (clear > 0) {
+            pos += static_cast<uint64_t>(clear) * step;
+            f += clear;
+        } else {
+            // One frame with its edges: a glide step, the loop's seam or the clip's end.
+            if (v.rampLeft > 0) {
+                gain += v.rampStep;
+                if (--v.rampLeft == 0) {
+                    gain = v.target;
+                    if (v.stopping) {
+                        v.ended = true;
+                        break;
+                    }
+                }
+            }
+            const int i = static_cast<int>(pos >> kFractionBits);
+            float left, right;
+            interpolate(pos, i + 1 < n ? i + 1 : (v.loop ? 0 : -1), left, right);
+            add(f, left, right);
+            ++f;
+            pos += step;
+        }
+        // A step of more than one clip frame can carry even a clear run past the end.
+        if (pos >= end) {
+            if (!v.loop) {
+                v.ended = true;
+                break;
+            }
+            pos %= end;
+        }
+    }
+    v.position = pos;
+    v.gain = gain;
+}
+
+// One frame at a time: the positions a sounding voice would reach, and no product to overflow.
+void AudioMixer::Skip(Voice& v, int frames) {
+    const uint64_t end = static_cast<uint64_t>(v.frames) << kFractionBits;
+    for (int f = 0; f < frames; ++f) {
+        v.position += v.step;
+        if (v.position >= end) {
+            if (!v.loop) {
+                v.ended = true;
+                return;
+            }
+            v.position %= end;
+        }
+    }
+}
+
+// A peak limiter without look-ahead: the envelope jumps to any new peak at once and decays
+// with a 100 ms time constant. While it is above the knee, both channels take the gain that
+// maps the envelope onto a tanh curve, which leaves the knee with slope 1 and approaches the
+// ceiling. Because |sample| <= envelope, no output exceeds the ceiling; because the gain
+// moves slowly after the attack, loud material keeps its wave shape instead of squaring off.
+void AudioMixer::Limit(float* stereo, int frames) {
+    constexpr float range = kLimiterCeiling - kLimiterKnee;
+    float env = envelope_;
+    for (int f = 0; f < frames; ++f) {
+        float& left = stereo[2 * f];
+        float& right = stereo[2 * f + 1];
+        env = std::max(std::max(std::fabs(left), std::fabs(right)), env * releaseCoefficient_);
+        if (env > kLimiterKnee) {
+            const float bent = kLimiterKnee + range * std::tanh((env - kLimiterKnee) / range);
+            const float g = bent / env;
+            left *= g;
+            right *= g;
+        }
+    }
+    envelope_ = env < 1e-9f ? 0.0f : env;  // keep long silences out of denormal range
+}

@@ -1,0 +1,101 @@
+// Type-erased knowledge of one component class: how to make one, load its settings from the scene,
+// copy them from a template and remap its references. Built from the class's Declare list.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/fields.h"
+
+struct ComponentType {
+    std::string name;
+    std::type_index type;
+    std::unique_ptr<Component> (*create)();
+    void (*load)(Component&, const nlohmann::json& settings, LoadContext& ctx);
+    void (*copy)(const Component& src, Component& dst);
+    void (*remap)(Component&, const fields::RemapTable&);
+    std::vector<fields::FieldInfo> (*describe)();
+
+    // One descriptor per class, made on first use.
+    template <class T> static ComponentType& Of();
+};
+
+namespace fields {
+struct NoFields {
+    template <class F> void Declare(F&) {}
+};
+template <class T> concept Declares = Record<T>;
+std::string Demangle(const char* mangled);
+}  // namespace fields
+
+template <class T> ComponentType& ComponentType::Of() {
+    static ComponentType type{
+        fields::Demangle(typeid(T).name()),
+        std::type_index(typeid(T)),
+        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            if constexpr (fields::Declares<T>) fields::LoadRecord(static_cast<T&>(c), j, ctx, "type");
+            else fields::LoadRecord(*std::make_unique<fields::NoFields>(), j, ctx, "type");
+        },
+        [](const Component& src, Component& dst) {
+            if constexpr (fields::Declares<T>) {
+                fields::Copier copier{&src, &dst};
+                static_cast<T&>(dst).Declare(copier);
+            }
+        },
+        [](Component& c, const fields::RemapTable& table) {
+            if constexpr (fields::Declares<T>) {
+                fields::Remapper r{table};
+                static_cast<T&>(c).Declare(r);
+            }
+        },
+        []() {
+            fields::Describer d;
+            if constexpr (fields::Declares<T>) {
+                auto probe = std::make_unique<T>();
+                probe->Declare(d);
+            }
+            return d.out;
+        }};
+    return type;
+}
+
+// Component classes by the names the scene files use. Each folder registers its classes in one
+// function, one line per class: r.Add<OnClickMove>("OnClickMove").
+class ComponentRegistry {
+public:
+    template <class T> void Add(const std::string& name) {
+        ComponentType& type = ComponentType::Of<T>();
+        type.name = name;
+        byName_[name] = &type;
+    }
+    const ComponentType* Find(const std::string& name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+    const std::map<std::string, const ComponentType*>& All() const { return byName_; }
+
+private:
+    std::map<std::string, const ComponentType*> byName_;
+};
+
+// ---- GameObject's component templates ------------------------------------------------------------
+
+template <class T> T& GameObject::AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
+}
+
+template <class T> T* GameObject::FindComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T> T& GameObject::GetComponent() const {
+    if (T* t = FindComponent<T>()) return *t;
+    throw ContentError("object " + Path() + " has no " + ComponentType::Of<T>().name);
+}

@@ -1,0 +1,223 @@
+#include "platform/engine.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace {
+// Engines in creation order; the newest one still alive is the current one.
+std::vector<Engine*>& Engines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+}  // namespace
+
+Engine::Engine(Backend& backend, const ComponentRegistry& registry)
+    : backend_(backend),
+      registry_(registry),
+      scheduler_(clock_, [this](Component& c, const std::string& what) { ReportContentError(c, what); }),
+      scene_(*this) {
+    Engines().push_back(this);
+}
+
+Engine::~Engine() { std::erase(Engines(), this); }
+
+Engine& Engine::Current() {
+    assert(!Engines().empty() && "no engine: create a HeadlessGame or the desktop backend first");
+    return *Engines().back();
+}
+
+Engine* Engine::CurrentOrNull() { return Engines().empty() ? nullptr : Engines().back(); }
+
+void Engine::ReportContentError(Component& c, const std::string& what) {
+    logs_.Diagnostic("scene", c.TypeName() + " on " + c.Object().Path() + ": " + what);
+}
+
+void Engine::Load(const SceneSource& source) {
+    source_ = source;
+    scene_.BeginLoad();
+    try {
+        LoadSceneSource(scene_, source_, registry_);
+    } catch (...) {
+        scene_.EndLoad();
+        throw;
+    }
+    scene_.EndLoad();
+    scene_.FreeDestroyed();
+}
+
+void Engine::Reload() {
+    reloadRequested_ = false;
+    hovered_ = nullptr;
+    pressed_ = nullptr;
+    scene_.DestroyNonPersistent();
+    scene_.FreeDestroyed();
+    scene_.CompactComponents();
+    scene_.BeginLoad();
+    try {
+        LoadSceneSource(scene_, source_, registry_);
+    } catch (const SceneLoadError& e) {
+        // The same files loaded at start-up; only a changed install can fail here.
+        logs_.Diagnostic("scene", std::string("reload failed: ") + e.what());
+    }
+    scene_.EndLoad();
+}
+
+void Engine::Frame() {
+    InputState state = input_.Current();
+    float delta = backend_.Poll(state);
+    input_.NextFrame(state);
+    clock_.frame += 1;
+    clock_.delta = delta;
+    clock_.now += delta;
+
+    DispatchPointer();
+    RunFirstFrames();
+    RunFrames();
+    scheduler_.RunPhase();
+    scene_.DestroyDue(clock_.now);
+    if (reloadRequested_) Reload();
+    scene_.FreeDestroyed();
+    scene_.CompactComponents();
+    backend_.Present(*this);
+}
+
+void Engine::RunFirstFrames() {
+    auto& list = scene_.ComponentsInCreationOrder();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || c->firstFrameDone_ || !c->shown_ || c->activatedFrame_ >= clock_.frame) continue;
+        c->firstFrameDone_ = true;
+        Guard(*c, [&] { c->OnFirstFrame(); });
+    }
+}
+
+void Engine::RunFrames() {
+    auto& list = scene_.ComponentsInCreationOrder();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->firstFrameDone_ || !c->shown_) continue;
+        Guard(*c, [&] { c->OnFrame(); });
+    }
+}
+
+// ---- pointer -------------------------------------------------------------------------------------
+
+namespace {
+// The point of the object's local plane that lies under a world point (orthographic view along z).
+bool LocalPoint(const GameObject& o, Vec2 world, Vec2& local) {
+    Mat4 m = o.WorldMatrix();
+    float a = m.m[0][0], b = m.m[1][0], c = m.m[0][1], d = m.m[1][1];
+    float det = a * d - b * c;
+    if (std::abs(det) < 1e-12f) return false;
+    float px = world.x - m.m[3][0], py = world.y - m.m[3][1];
+    local = {(d * px - b * py) / det, (-c * px + a * py) / det};
+    return true;
+}
+
+int DrawOrderOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (p->FindCanvas()) return p->FindCanvas()->order;
+    return o.FindSprite() ? o.FindSprite()->order : 0;
+}
+}  // namespace
+
+GameObject* Engine::HitTest(Vec2 world) const {
+    GameObject* best = nullptr;
+    float bestZ = 0;
+    int bestOrder = 0;
+    for (GameObject* o : scene_.ColliderObjects()) {
+        const Collider& col = *o->FindCollider();
+        if (!col.enabled || !o->ActiveInHierarchy()) continue;
+        Vec2 local;
+        if (!LocalPoint(*o, world, local) || !col.Contains(local)) continue;
+        float z = o->WorldMatrix().m[3][2];
+        if (best) {
+            if (z > bestZ) continue;
+            if (z == bestZ) {
+                int order = DrawOrderOf(*o);
+                if (order < bestOrder) continue;
+                if (order == bestOrder && scene_.HierarchyBefore(*o, *best)) continue;
+                best = o;
+                bestOrder = order;
+                continue;
+            }
+        }
+        best = o;
+        bestZ = z;
+        bestOrder = DrawOrderOf(*o);
+    }
+    return best;
+}
+
+GameObject* Engine::HitTestScreen(Vec2 screenPoint) const {
+    Vec3 w = ScreenToWorld(screenPoint, 0);
+    return HitTest({w.x, w.y});
+}
+
+Vec3 Engine::ScreenToWorld(Vec2 p, float depth) const {
+    GameObject* camObj = const_cast<Scene&>(scene_).MainCamera();
+    Screen& screen = const_cast<Backend&>(backend_).GetScreen();
+    float sw = float(screen.Width()), sh = float(screen.Height());
+    if (!camObj || sw <= 0 || sh <= 0) return {p.x, p.y, depth};
+    const Camera& cam = *camObj->FindCamera();
+    Vec3 c = camObj->Position();
+    float vx = cam.viewport[0] * sw, vy = cam.viewport[1] * sh;
+    float vw = cam.viewport[2] * sw, vh = cam.viewport[3] * sh;
+    float nx = vw > 0 ? (p.x - vx) / vw - 0.5f : 0;
+    float ny = vh > 0 ? (p.y - vy) / vh - 0.5f : 0;
+    return {c.x + nx * Camera::kViewWidth, c.y - ny * Camera::kViewHeight, c.z + depth};
+}
+
+Vec2 Engine::WorldToScreen(Vec3 w) const {
+    GameObject* camObj = const_cast<Scene&>(scene_).MainCamera();
+    Screen& screen = const_cast<Backend&>(backend_).GetScreen();
+    float sw = float(screen.Width()), sh = float(screen.Height());
+    if (!camObj) return {w.x, w.y};
+    const Camera& cam = *camObj->FindCamera();
+    Vec3 c = camObj->Position();
+    float nx = (w.x - c.x) / Camera::kViewWidth + 0.5f;
+    float ny = 0.5f - (w.y - c.y) / Camera::kViewHeight;
+    return {cam.viewport[0] * sw + nx * cam.viewport[2] * sw, cam.viewport[1] * sh + ny * cam.viewport[3] * sh};
+}
+
+void Engine::SendPointer(GameObject* target, void (Component::*hook)()) {
+    if (!target || target->Destroyed()) return;
+    Ref<GameObject> keep(target);
+    for (int i = 0; i < target->ComponentCount(); ++i) {
+        if (!keep || !target->ActiveInHierarchy()) return;
+        Component& c = target->ComponentAt(i);
+        if (!c.shown_) continue;
+        Guard(c, [&] { (c.*hook)(); });
+    }
+}
+
+void Engine::DispatchPointer() {
+    GameObject* hit = HitTestScreen(input_.PointerPosition());
+    if (hit != hovered_.Get()) {
+        GameObject* old = hovered_.Get();
+        hovered_ = hit;
+        SendPointer(old, &Component::OnPointerExit);
+        SendPointer(hit, &Component::OnPointerEnter);
+    }
+    if (input_.PointerWentDown()) {
+        pressed_ = hit;
+        SendPointer(hit, &Component::OnPointerDown);
+    } else if (input_.PointerHeld()) {
+        SendPointer(pressed_.Get(), &Component::OnPointerDrag);
+    } else if (input_.PointerWentUp()) {
+        GameObject* pressed = pressed_.Get();
+        pressed_ = nullptr;
+        if (pressed && pressed == hovered_.Get()) SendPointer(pressed, &Component::OnPointerClick);
+        SendPointer(pressed, &Component::OnPointerUp);
+    }
+}
+
+// ---- facades -------------------------------------------------------------------------------------
+
+namespace Time {
+float Delta() { return Engine::Current().Clock().delta; }
+double Now() { return Engine::Current().Clock().now; }
+long long Frame() { return Engine::Current().Clock().frame; }
+}  // namespace Time

@@ -1,0 +1,112 @@
+// The engine: one scene, its scheduler and clock, input and pointer dispatch, the audio mixer,
+// logs and random source, over a backend. Game code reaches it through the small facades at the
+// bottom (Time, Debug, Random) and through its objects and components.
+//
+// One frame (Frame()):
+//   1. Poll the backend: events, pointer, keys, frame time.
+//   2. Pointer dispatch: the nearest enabled collider under the pointer (smallest world z; ties go to
+//      the higher draw order, then to the later object in hierarchy order) is the hit object. Enter
+//      and leave when it changes; press when the button went down (the hit object becomes the pressed
+//      object); drag every frame after the press while the button is held; when the button comes up,
+//      click if the pressed object is still the hit object, then release in any case.
+//   3. OnFirstFrame for every component that became active in an earlier frame and had none yet.
+//   4. OnFrame on every component of an active object that has had its first frame, in creation order.
+//   5. Routines and delayed calls, in the order they were started.
+//   6. Delayed destructions that are due; a requested scene reload.
+//   7. Present (draw and feed the audio device).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio_mixer.h"
+#include "platform/backend.h"
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/scene_file.h"
+#include "platform/scene_object.h"
+#include "platform/scheduler.h"
+#include "platform/storage.h"
+
+class Engine {
+public:
+    Engine(Backend& backend, const ComponentRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine in use (the most recently created one that still exists).
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    Scene& GetScene() { return scene_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    const FrameClock& Clock() const { return clock_; }
+    const Input& GetInput() const { return input_; }
+    AudioMixer& Mixer() { return mixer_; }
+    Logs& GetLogs() { return logs_; }
+    RandomSource& GetRandom() { return random_; }
+    Screen& GetScreen() { return backend_.GetScreen(); }
+    Storage& GetStorage() { return backend_.GetStorage(); }
+    Backend& GetBackend() { return backend_; }
+    const ComponentRegistry& Registry() const { return registry_; }
+
+    // Loads the scene "Game" from its files; throws SceneLoadError (nothing is shown or written).
+    void Load(const SceneSource& source);
+    // Reloads the scene at the end of the current frame: every root that is not persistent is
+    // destroyed and the scene files are loaded again.
+    void RequestReload() { reloadRequested_ = true; }
+
+    void Frame();
+    bool QuitRequested() { return backend_.GetScreen().QuitRequested(); }
+
+    // Pointer and camera helpers.
+    GameObject* HitTest(Vec2 worldPoint) const;
+    GameObject* HitTestScreen(Vec2 screenPoint) const;
+    // A window point to the world at `depth` units in front of the main camera.
+    Vec3 ScreenToWorld(Vec2 screenPoint, float depth) const;
+    Vec2 WorldToScreen(Vec3 world) const;
+    GameObject* PointerTarget() const { return hovered_.Get(); }
+
+    // Runs a callback of `c`, turning a ContentError into one diagnostic line.
+    template <class F> void Guard(Component& c, F&& callback) {
+        try {
+            callback();
+        } catch (const ContentError& fault) {
+            ReportContentError(c, fault.what());
+        }
+    }
+    void ReportContentError(Component& c, const std::string& what);
+
+private:
+    void DispatchPointer();
+    void SendPointer(GameObject* target, void (Component::*hook)());
+    void RunFirstFrames();
+    void RunFrames();
+    void Reload();
+
+    Backend& backend_;
+    const ComponentRegistry& registry_;
+    FrameClock clock_;
+    Logs logs_;
+    RandomSource random_;
+    AudioMixer mixer_;
+    Input input_;
+    Scheduler scheduler_;
+    Scene scene_;
+    SceneSource source_;
+    bool reloadRequested_ = false;
+    Ref<GameObject> hovered_, pressed_;
+};
+
+namespace Time {
+float Delta();        // this frame's delta time, seconds
+double Now();         // seconds since start
+long long Frame();    // 1 in the first frame
+}  // namespace Time

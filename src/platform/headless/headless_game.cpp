@@ -1,0 +1,80 @@
+#include "platform/headless/headless_game.h"
+
+#include <cmath>
+
+HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+
+HeadlessGame::HeadlessGame(Options options)
+    : options_(options),
+      registry_(std::make_unique<ComponentRegistry>()),
+      backend_(std::make_unique<HeadlessBackend>(options.width, options.height, options.step, options.dataDir)) {
+    engine_ = std::make_unique<Engine>(*backend_, *registry_);
+    engine_->GetRandom().Seed(options.seed);
+    engine_->GetLogs().SetEcho(options.echoLogs);
+}
+
+HeadlessGame::HeadlessGame(HeadlessGame&&) noexcept = default;
+HeadlessGame& HeadlessGame::operator=(HeadlessGame&&) noexcept = default;
+
+HeadlessGame::~HeadlessGame() {
+    engine_.reset();  // before the backend and registry it stands on
+}
+
+void HeadlessGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame();
+}
+
+void HeadlessGame::Advance(double seconds) {
+    int frames = int(std::llround(seconds / double(backend_->Step())));
+    Step(frames);
+}
+
+void HeadlessGame::PointerTo(Vec2 screen) { backend_->next.pointer = screen; }
+
+void HeadlessGame::PointerToWorld(Vec2 world) { backend_->next.pointer = engine_->WorldToScreen({world.x, world.y, 0}); }
+
+Vec2 HeadlessGame::ScreenPointOf(std::string_view path) {
+    GameObject& o = Object(path);
+    Vec2 c = o.GetCollider().Centre();
+    Vec3 w = o.WorldMatrix().TransformPoint({c.x, c.y, 0});
+    return engine_->WorldToScreen(w);
+}
+
+void HeadlessGame::PointerToObject(std::string_view path) { PointerTo(ScreenPointOf(path)); }
+
+void HeadlessGame::Press(std::string_view path) {
+    PointerToObject(path);
+    PointerDown();
+    Step();
+}
+
+void HeadlessGame::Release() {
+    PointerUp();
+    Step();
+}
+
+void HeadlessGame::Click(std::string_view path) {
+    Press(path);
+    Release();
+}
+
+void HeadlessGame::ClickWorld(Vec2 world) {
+    PointerToWorld(world);
+    PointerDown();
+    Step();
+    Release();
+}
+
+void HeadlessGame::ClickScreen(Vec2 screen) {
+    PointerTo(screen);
+    PointerDown();
+    Step();
+    Release();
+}
+
+void HeadlessGame::Key(::Key k) {
+    KeyDown(k);
+    Step();
+    KeyUp(k);
+    Step();
+}

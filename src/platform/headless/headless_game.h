@@ -1,0 +1,77 @@
+// The headless driver the tests and tools use: an engine over the headless backend with helpers to
+// step frames, advance time, move and press the pointer and press keys.
+//
+//     HeadlessGame game;                  // fixed 1/60 s, 1920 × 1080, temporary storage
+//     game.registry().Add<Probe>("Probe");
+//     game.LoadText(R"([{"name": "Box", ...}])");
+//     game.Click("/Box");                 // press and release at the collider's centre
+//     game.Advance(0.5);                  // frames until 0.5 s have passed
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+
+class HeadlessGame {
+public:
+    struct Options {
+        float step = 1.0f / 60;
+        int width = 1920, height = 1080;
+        std::filesystem::path dataDir{};  // empty: a temporary one
+        uint64_t seed = 1;
+        bool echoLogs = false;           // copy the logs to standard error
+    };
+    HeadlessGame();
+    explicit HeadlessGame(Options options);
+    HeadlessGame(HeadlessGame&&) noexcept;
+    HeadlessGame& operator=(HeadlessGame&&) noexcept;
+    ~HeadlessGame();
+
+    ComponentRegistry& registry() { return *registry_; }
+    Engine& engine() { return *engine_; }
+    Scene& scene() { return engine_->GetScene(); }
+    Logs& log() { return engine_->GetLogs(); }
+    AudioMixer& audio() { return engine_->Mixer(); }
+    HeadlessBackend& backend() { return *backend_; }
+    HeadlessScreen& screen() { return backend_->VirtualScreen(); }
+    Storage& storage() { return backend_->GetStorage(); }
+    GameObject& Object(std::string_view path) { return scene().Get(path); }
+
+    void Load(const SceneSource& source) { engine_->Load(source); }
+    void LoadText(const std::string& json, std::string name = "test.json") {
+        Load(SceneSource::FromText(std::move(name), json));
+    }
+
+    void Step(int frames = 1);
+    // Frames until `seconds` have passed (rounded to whole frames).
+    void Advance(double seconds);
+
+    // Pointer, in window pixels, world units, or at the centre of an object's collider.
+    void PointerTo(Vec2 screen);
+    void PointerToWorld(Vec2 world);
+    void PointerToObject(std::string_view path);
+    Vec2 ScreenPointOf(std::string_view path);
+    void PointerDown() { backend_->next.button = true; }
+    void PointerUp() { backend_->next.button = false; }
+    // Press this frame, release the next (two frames in all).
+    void Click(std::string_view path);
+    void ClickWorld(Vec2 world);
+    void ClickScreen(Vec2 screen);
+    void Press(std::string_view path);   // move there, button down, one frame
+    void Release();                      // button up, one frame
+
+    void KeyDown(::Key k) { backend_->next.keys[size_t(k)] = true; }
+    void KeyUp(::Key k) { backend_->next.keys[size_t(k)] = false; }
+    // Down for one frame, up in the next.
+    void Key(::Key k);
+
+private:
+    Options options_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<Engine> engine_;
+};

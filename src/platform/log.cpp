@@ -1,0 +1,52 @@
+#include "platform/log.h"
+
+#include "platform/engine.h"
+
+Logs::~Logs() {
+    if (file_) std::fclose(file_);
+}
+
+void Logs::OpenFile(const std::filesystem::path& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "a");
+}
+
+void Logs::Emit(const std::string& line) {
+    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (file_) {
+        std::fprintf(file_, "%s\n", line.c_str());
+        std::fflush(file_);
+    }
+}
+
+void Logs::Debug(std::string_view note) {
+    debug_.emplace_back(note);
+    Emit(debug_.back());
+}
+
+void Logs::Diagnostic(std::string_view subsystem, std::string_view text) {
+    std::string line = std::string(subsystem) + ": " + std::string(text);
+    diagnostics_.push_back(line);
+    Emit(line);
+}
+
+bool Logs::Contains(std::string_view text) const {
+    for (auto& l : debug_)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool Logs::DiagnosticContains(std::string_view text) const {
+    for (auto& l : diagnostics_)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Logs::Clear() {
+    debug_.clear();
+    diagnostics_.clear();
+}
+
+namespace Debug {
+void Log(std::string_view note) { Engine::Current().GetLogs().Debug(note); }
+}  // namespace Debug

@@ -1,0 +1,43 @@
+// The two logs. The game's debug log holds exactly the notes the game writes (developer notes,
+// achievement names); tests compare it verbatim. Engine diagnostics (content errors, loader and asset
+// warnings) go to their own channel with a subsystem prefix ("scene: ...") and never change the
+// game's log. Both go to standard error, to a log file in the data directory, and to memory.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Logs {
+public:
+    Logs() = default;
+    ~Logs();
+    Logs(const Logs&) = delete;
+    Logs& operator=(const Logs&) = delete;
+
+    void Debug(std::string_view note);
+    void Diagnostic(std::string_view subsystem, std::string_view text);
+
+    // Where copies go besides memory.
+    void SetEcho(bool toStandardError) { echo_ = toStandardError; }
+    void OpenFile(const std::filesystem::path& path);
+
+    const std::vector<std::string>& DebugLines() const { return debug_; }
+    const std::vector<std::string>& Diagnostics() const { return diagnostics_; }
+    bool Contains(std::string_view text) const;            // any debug line containing text
+    bool DiagnosticContains(std::string_view text) const;  // any diagnostic containing text
+    void Clear();
+
+private:
+    void Emit(const std::string& line);
+    std::vector<std::string> debug_, diagnostics_;
+    bool echo_ = true;
+    std::FILE* file_ = nullptr;
+};
+
+// The game's debug log, the one the components write to.
+namespace Debug {
+void Log(std::string_view note);
+}
