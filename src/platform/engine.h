@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/audio_mixer.h"
+#include "platform/audio_source.h"
 #include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
@@ -50,6 +51,7 @@ public:
     const FrameClock& Clock() const { return clock_; }
     const Input& GetInput() const { return input_; }
     AudioMixer& Mixer() { return mixer_; }
+    ClipLibrary& Clips() { return clips_; }
     Logs& GetLogs() { return logs_; }
     RandomSource& GetRandom() { return random_; }
     Screen& GetScreen() { return backend_.GetScreen(); }
@@ -97,6 +99,7 @@ private:
     Logs logs_;
     RandomSource random_;
     AudioMixer mixer_;
+    ClipLibrary clips_;
     Input input_;
     Scheduler scheduler_;
     Scene scene_;

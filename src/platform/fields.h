@@ -104,7 +104,9 @@ template <class T> void LoadRecord(T& record, const nlohmann::json& j, LoadConte
 float LoadFloat(const nlohmann::json& j, LoadContext& ctx);
 
 template <class T> void Load(T& value, const nlohmann::json& j, LoadContext& ctx, const char* setting) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (Coded<T>) {
+        FieldCodec<T>::Load(value, j, ctx);
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) ctx.Fail(std::string("expected true or false, got ") + JsonTypeName(j));
         value = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
@@ -166,8 +168,6 @@ template <class T> void Load(T& value, const nlohmann::json& j, LoadContext& ctx
         else { value = T(std::move(items)); value.SetSetting(setting); }
     } else if constexpr (Record<T>) {
         LoadRecord(value, j, ctx);
-    } else if constexpr (Coded<T>) {
-        FieldCodec<T>::Load(value, j, ctx);
     } else {
         static_assert(sizeof(T) == 0, "no loader for this setting type");
     }
@@ -222,7 +222,8 @@ template <class T> void Remap(T& value, const RemapTable& table) {
 // ---- describing (content checker, debug dumps) -------------------------------------------------
 
 template <class T> std::string TypeName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
+    if constexpr (Coded<T>) return FieldCodec<T>::Name();
+    else if constexpr (std::is_same_v<T, bool>) return "bool";
     else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) return "int";
     else if constexpr (std::is_floating_point_v<T>) return "float";
     else if constexpr (std::is_same_v<T, std::string>) return "string";
@@ -233,7 +234,6 @@ template <class T> std::string TypeName() {
     else if constexpr (IsRef<T>::value) return "ref";
     else if constexpr (IsList<T>::value) return "list of " + TypeName<typename IsList<T>::Item>();
     else if constexpr (Record<T>) return "record";
-    else if constexpr (Coded<T>) return FieldCodec<T>::Name();
     else return "?";
 }
 

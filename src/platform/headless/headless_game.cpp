@@ -78,3 +78,20 @@ void HeadlessGame::Key(::Key k) {
     KeyUp(k);
     Step();
 }
+
+bool HeadlessGame::Played(std::string_view clipName) const {
+    for (auto& r : engine_->Mixer().History())
+        if (r.clip == clipName) return true;
+    return false;
+}
+
+ClipPtr HeadlessGame::AddClip(std::string name, double seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = 48000;
+    clip->channels = 1;
+    clip->samples.resize(size_t(seconds * clip->sampleRate));
+    for (size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = 0.25f * float((i * 7919) % 200) / 200 - 0.125f;
+    engine_->Clips().Add(clip);
+    return clip;
+}

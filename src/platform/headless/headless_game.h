@@ -41,6 +41,11 @@ public:
     Storage& storage() { return backend_->GetStorage(); }
     GameObject& Object(std::string_view path) { return scene().Get(path); }
 
+    // True when a clip of that name started playing since the start (or the last ClearHistory).
+    bool Played(std::string_view clipName) const;
+    // Adds a clip of `seconds` of quiet noise to the clip library, for fixtures.
+    ClipPtr AddClip(std::string name, double seconds);
+
     void Load(const SceneSource& source) { engine_->Load(source); }
     void LoadText(const std::string& json, std::string name = "test.json") {
         Load(SceneSource::FromText(std::move(name), json));
