@@ -94,7 +94,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     name_ = scene_.UniqueChildName(parent, name_);
     parent_ = parent;
     scene_.ChildrenOf(parent).push_back(std::move(self));
-    scene_.TouchTransforms();
+    MarkWorldDirty();
 
     if (keepWorld) {
         SetPosition(worldPos);
@@ -109,24 +109,31 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     else if (!wasShown && nowActive) scene_.ShowWalk(*this);
 }
 
+void GameObject::MarkWorldDirty() {
+    scene_.TouchTransforms();
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& c : children_) c->MarkWorldDirty();
+}
+
 void GameObject::SetLocalPosition(Vec3 p) {
     position_ = p;
-    scene_.TouchTransforms();
+    MarkWorldDirty();
 }
 void GameObject::SetLocalScale(Vec3 s) {
     scale_ = s;
-    scene_.TouchTransforms();
+    MarkWorldDirty();
 }
 void GameObject::SetLocalRotation(Quat q) {
     rotation_ = q.Normalized();
-    scene_.TouchTransforms();
+    MarkWorldDirty();
 }
 
 Mat4 GameObject::WorldMatrix() const {
-    if (worldEpoch_ == scene_.TransformEpoch()) return worldCache_;
+    if (!worldDirty_) return worldCache_;
     Mat4 local = LocalMatrix();
     worldCache_ = parent_ ? parent_->WorldMatrix() * local : local;
-    worldEpoch_ = scene_.TransformEpoch();
+    worldDirty_ = false;
     return worldCache_;
 }
 

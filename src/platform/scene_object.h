@@ -132,6 +132,9 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Camera> camera_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The world matrix is kept until this object or an ancestor moves. Invariant: a dirty object's
+    // descendants are all dirty, so marking can stop at one that already is.
+    void MarkWorldDirty();
     mutable Mat4 worldCache_;
-    mutable uint64_t worldEpoch_ = 0;
+    mutable bool worldDirty_ = true;
 };

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "probes.h"
+
+namespace fs = std::filesystem;
+
+TEST(Storage, WholeFileWritesReplaceAtomicallyAndLeaveNoTemporaryBehind) {
+    HeadlessGame game;
+    Storage& s = game.storage();
+    EXPECT_FALSE(s.Exists("/save1"));
+    EXPECT_FALSE(s.Read("save1"));
+    ASSERT_TRUE(s.Write("/save1", R"({"a":1})"));
+    EXPECT_TRUE(s.Exists("save1"));  // the leading slash names the same file
+    ASSERT_TRUE(s.Write("save1", R"({"a":2})"));
+    EXPECT_EQ(s.Read("/save1"), R"({"a":2})");
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(s.Directory())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"save1"}));
+
+    EXPECT_TRUE(s.Rename("save1", "save1.damaged"));
+    EXPECT_FALSE(s.Exists("save1"));
+    EXPECT_TRUE(s.Delete("save1.damaged"));
+    EXPECT_FALSE(s.Delete("save1.damaged"));
+}
+
+TEST(Storage, NamesThatWouldLeaveTheDataDirectoryAreRefused) {
+    HeadlessGame game;
+    Storage& s = game.storage();
+    for (const char* name : {"../save1", "a/b", "", "/", "..", "/../x", "sub\\x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(s.Write(name, "x"));
+        EXPECT_FALSE(s.Exists(name));
+        EXPECT_FALSE(s.Read(name));
+    }
+    EXPECT_FALSE(fs::exists(s.Directory().parent_path() / "save1"));
+}
+
+TEST(Storage, AFailedWriteKeepsThePreviousFile) {
+    HeadlessGame game;
+    Storage& s = game.storage();
+    ASSERT_TRUE(s.Write("save0", "old"));
+    // A directory where the temporary file would go makes the write fail before the rename.
+    fs::create_directory(s.Directory() / "save0.tmp");
+    EXPECT_FALSE(s.Write("save0", "new"));
+    EXPECT_EQ(s.Read("save0"), "old");
+}
+
+TEST(Random, SeededSourcesRepeatAndStayInTheirRanges) {
+    RandomSource a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        float fa = a.Range(-2.0f, 3.0f);
+        EXPECT_EQ(fa, b.Range(-2.0f, 3.0f));
+        differs = differs || fa != c.Range(-2.0f, 3.0f);
+        EXPECT_GE(fa, -2.0f);
+        EXPECT_LE(fa, 3.0f);
+    }
+    EXPECT_TRUE(differs);
+
+    struct Case { int lo, hi; };
+    for (Case k : {Case{0, 4}, Case{-3, 2}, Case{5, 6}, Case{7, 7}, Case{9, 3}}) {
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) seen.insert(a.Range(k.lo, k.hi));
+        if (k.hi <= k.lo) {
+            EXPECT_EQ(seen, std::set<int>{k.lo});
+            continue;
+        }
+        EXPECT_EQ(int(seen.size()), k.hi - k.lo);  // every value, the upper bound excluded
+        EXPECT_EQ(*seen.begin(), k.lo);
+        EXPECT_EQ(*seen.rbegin(), k.hi - 1);
+    }
+}
+
+TEST(Logs, TheGameLogAndTheDiagnosticsAreKeptApartAndCopiedToAFile) {
+    HeadlessGame game;
+    fs::path file = game.storage().Directory() / "hollowmere.log";
+    game.log().OpenFile(file);
+    Debug::Log("대상: Clock");
+    game.log().Diagnostic("assets", "missing picture cabin/clock.svg");
+    EXPECT_EQ(game.log().DebugLines(), (std::vector<std::string>{"대상: Clock"}));
+    EXPECT_EQ(game.log().Diagnostics(), (std::vector<std::string>{"assets: missing picture cabin/clock.svg"}));
+    EXPECT_TRUE(game.log().Contains("대상"));
+    std::ifstream in(file);
+    std::string l1, l2;
+    std::getline(in, l1);
+    std::getline(in, l2);
+    EXPECT_EQ(l1, "대상: Clock");
+    EXPECT_EQ(l2, "assets: missing picture cabin/clock.svg");
+}
+
+TEST(Easing, InterpolationAndTheEaseInOutCurve) {
+    EXPECT_FLOAT_EQ(Lerp(10, 20, 0.25f), 12.5f);
+    struct Case { float p, c; };
+    for (Case k : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 0.5f}, Case{0.25f, 0.15625f}, Case{1, 1}, Case{2, 1}})
+        EXPECT_FLOAT_EQ(EaseInOut(k.p), k.c) << k.p;
+}
