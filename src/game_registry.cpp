@@ -1,7 +1,10 @@
 #include "game_registry.h"
 
+#include "core/register.h"
 #include "platform/component_type.h"
+#include "services/register.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-    (void)registry;  // each folder adds its Register… call here
+    RegisterCore(registry);
+    RegisterServices(registry);
 }
