@@ -30,3 +30,38 @@ if(HM_BUILD_BENCH AND TARGET hm_sdl)
                           benchmark::benchmark benchmark::benchmark_main)
   endif()
 endif()
+
+# The input-script replay tool: runs a script on the headless game. It links the SDL part only for
+# its screenshots, which the scene renderer draws off-screen.
+if(TARGET hm_sdl)
+  add_executable(hollowmere-replay tools/hollowmere_replay.cpp)
+  target_link_libraries(hollowmere-replay PRIVATE hm_game hm_sdl)
+  target_compile_definitions(hollowmere-replay PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
+endif()
+
+# Installing the game: the binary in bin/, the content where the binary looks for it
+# (bin/../share/hollowmere/content), the desktop entry and the icon.
+if(TARGET hollowmere)
+  install(TARGETS hollowmere RUNTIME DESTINATION bin)
+  install(DIRECTORY content/ DESTINATION share/hollowmere/content)
+  install(FILES packaging/hollowmere.desktop DESTINATION share/applications)
+  install(FILES packaging/hollowmere.svg DESTINATION share/icons/hicolor/scalable/apps)
+endif()
+
+# The screenshot tool: the headless game drawn by the scene renderer through SDL's software
+# renderer, no window or display needed.
+if(TARGET hm_sdl)
+  add_executable(hollowmere-shot tools/hollowmere_shot.cpp)
+  target_link_libraries(hollowmere-shot PRIVATE hm_game hm_sdl)
+  target_compile_definitions(hollowmere-shot PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
+endif()
+
+# The scene renderer's benchmark: draw-list building and a frame's submission with every raster
+# cached, on the software renderer.
+if(HM_BUILD_BENCH AND TARGET hm_sdl)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(renderer_bench bench/sdl/renderer_bench.cpp)
+    target_link_libraries(renderer_bench PRIVATE hm_game hm_sdl benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endif()

@@ -1,10 +1,14 @@
 // Type-erased knowledge of one component class: how to make one, load its settings from the scene,
 // copy them from a template and remap its references. Built from the class's Declare list.
+// It also holds the component's named float operations, the ones a slider can be bound to.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -18,6 +22,14 @@ struct ComponentType {
     void (*copy)(const Component& src, Component& dst);
     void (*remap)(Component&, const fields::RemapTable&);
     std::vector<fields::FieldInfo> (*describe)();
+    // Operations taking one float, by the names scene settings use ("BGMSoundVolume").
+    using FloatOperation = std::function<void(Component&, float)>;
+    std::map<std::string, FloatOperation, std::less<>> operations;
+
+    const FloatOperation* FindOperation(std::string_view name) const {
+        auto it = operations.find(name);
+        return it == operations.end() ? nullptr : &it->second;
+    }
 
     // One descriptor per class, made on first use.
     template <class T> static ComponentType& Of();
@@ -59,7 +71,8 @@ template <class T> ComponentType& ComponentType::Of() {
                 probe->Declare(d);
             }
             return d.out;
-        }};
+        },
+        {}};
     return type;
 }
 
@@ -75,6 +88,20 @@ public:
     const ComponentType* Find(const std::string& name) const {
         auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : it->second;
+    }
+    // A named operation of T taking one float, for sliders:
+    //     r.AddOperation<AudioManager>("BGMSoundVolume", &AudioManager::BGMSoundVolume);
+    // It is kept on T's descriptor, which every registry shares, like the type's name.
+    template <class T, class Method> void AddOperation(const std::string& name, Method method) {
+        static_assert(std::is_invocable_v<Method, T&, float>, "an operation takes one float");
+        ComponentType::Of<T>().operations[name] = [method](Component& c, float v) {
+            std::invoke(method, static_cast<T&>(c), v);
+        };
+    }
+    // The operation `operation` of the registered type `typeName`, or nullptr.
+    const ComponentType::FloatOperation* FindOperation(const std::string& typeName, std::string_view operation) const {
+        const ComponentType* type = Find(typeName);
+        return type ? type->FindOperation(operation) : nullptr;
     }
     const std::map<std::string, const ComponentType*>& All() const { return byName_; }
 

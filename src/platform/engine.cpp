@@ -38,7 +38,7 @@ void Engine::Load(const SceneSource& source) {
     try {
         LoadSceneSource(scene_, source_, registry_);
     } catch (...) {
-        scene_.EndLoad();
+        scene_.AbortLoad();
         throw;
     }
     scene_.EndLoad();

@@ -344,6 +344,17 @@ void Scene::BeginLoad() {
     for (auto& r : roots_) loadedRoots_.push_back(r.get());  // already there: not new
 }
 
+void Scene::AbortLoad() {
+    loading_ = false;
+    std::vector<GameObject*> fresh;
+    for (auto& r : roots_)
+        if (std::find(loadedRoots_.begin(), loadedRoots_.end(), r.get()) == loadedRoots_.end()) fresh.push_back(r.get());
+    loadedRoots_.clear();
+    for (GameObject* o : fresh) Destroy(*o);  // never shown nor created: no hooks run
+    FreeDestroyed();
+    CompactComponents();
+}
+
 void Scene::EndLoad() {
     loading_ = false;
     std::vector<Ref<GameObject>> fresh;

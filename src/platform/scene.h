@@ -72,6 +72,8 @@ public:
     // new active root in order.
     void BeginLoad();
     void EndLoad();
+    // A load that failed: the objects it made are removed without a single lifecycle call.
+    void AbortLoad();
     bool Loading() const { return loading_; }
 
     // Destroys every root that is not persistent (used by the reload).

@@ -2,5 +2,14 @@
 
 #include "platform/component_type.h"
 #include "services/audio_manager.h"
+#include "services/data_manager.h"
 
-void RegisterServices(ComponentRegistry& r) { r.Add<AudioManager>("AudioManager"); }
+void RegisterServices(ComponentRegistry& r) {
+    r.Add<AudioManager>("AudioManager");
+    r.Add<DataManager>("DataManager");
+    r.Add<SaveData>("SaveData");
+    // The options panel's volume sliders are bound to these by name.
+    r.AddOperation<AudioManager>("MasterSoundVolume", &AudioManager::MasterSoundVolume);
+    r.AddOperation<AudioManager>("BGMSoundVolume", &AudioManager::BGMSoundVolume);
+    r.AddOperation<AudioManager>("SFXSoundVolume", &AudioManager::SFXSoundVolume);
+}

@@ -26,8 +26,10 @@ std::string LoadError(const std::string& text) {
     try {
         game.Load(SceneSource::FromText("content/scenes/cabin.json", text));
     } catch (const SceneLoadError& e) {
-        // Nothing was written to the player's data directory.
+        // Nothing was written to the player's data directory, and nothing of the file was kept.
         EXPECT_TRUE(std::filesystem::is_empty(game.storage().Directory()));
+        EXPECT_EQ(game.scene().RootCount(), 0);
+        EXPECT_TRUE(game.scene().ComponentsInCreationOrder().empty());
         return e.what();
     }
     return "";

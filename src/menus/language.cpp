@@ -1,0 +1,34 @@
+#include "menus/language.h"
+
+#include "menus/menu_support.h"
+
+namespace {
+constexpr int kTitleMusic = 0;
+}  // namespace
+
+void LanguageScreenExit::Leave() {
+    menus::ButtonSound();
+    menus::Data().SaveOptionData();
+    GameManager& gm = menus::Controller();
+    optionCheck->SetLocalPosition(optionLanguages[gm.languageNumber]->LocalPosition());
+    gm.CameraMove(1, 0, 0);
+    AudioManager::Instance().BGMPlay(kTitleMusic);
+    menuFade->Show();
+}
+
+void ChangeLanguage::OnPointerClick() {
+    menus::ButtonSound();
+    menus::Controller().languageNumber = languageNumber;
+    check->SetLocalPosition(Object().LocalPosition());
+}
+
+void DoubleClickToSelectInitialLanguage::OnPointerClick() {
+    if (click) Go();
+    else StartRoutine("ClickRemember", ClickRemember());
+}
+
+Routine DoubleClickToSelectInitialLanguage::ClickRemember() {
+    click = true;
+    co_await Seconds(doubleClickTime);
+    click = false;
+}

@@ -1,0 +1,9 @@
+#include "menus/links.h"
+
+#include "menus/menu_support.h"
+
+void MoreGames::OnPointerClick() {
+    menus::EngineOf(*this).GetScreen().OpenURL(steamManager->ActiveSelf() ? steamUrl : appStoreUrl);
+}
+
+void OpenURL::OnPointerClick() { menus::EngineOf(*this).GetScreen().OpenURL(url); }

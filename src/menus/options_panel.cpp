@@ -1,0 +1,78 @@
+#include "menus/options_panel.h"
+
+#include "menus/menu_support.h"
+
+namespace {
+constexpr float kSureFade = 0.5f;  // seconds a confirmation takes to fade in or out
+constexpr int kProgressSlot = 1;
+}  // namespace
+
+void OptionIcon::OnPointerClick() {
+    if (!menus::Controller().activateOption) return;
+    menus::ButtonSound();
+    option->Show();
+}
+
+void OptionExit::OnPointerClick() {
+    menus::ButtonSound();
+    option->Hide();
+    resetSure->Hide();
+    exitSure->Hide();
+    menus::Data().SaveOptionData();
+}
+
+// ---- confirmations -------------------------------------------------------------------------------
+
+void ConfirmationButton::ButtonsLive(bool live) {
+    Yes->SetColliderEnabled(live);
+    No->SetColliderEnabled(live);
+}
+
+void Option_GameExit_Reset_Button::OnPointerClick() {
+    if (sure->ActiveSelf()) return;
+    menus::ButtonSound();
+    StartRoutine("OnSure", OnSure());
+}
+
+Routine Option_GameExit_Reset_Button::OnSure() {
+    sure->Show();
+    ButtonsLive(false);
+    StartRoutine(GameManager::ObjectFadeIn(sure, kSureFade));
+    co_await Seconds(kSureFade);
+    ButtonsLive(true);
+}
+
+void Option_GameExit_Reset_No_Button::OnPointerClick() {
+    menus::ButtonSound();
+    StartRoutine("OffSure", OffSure());
+}
+
+Routine Option_GameExit_Reset_No_Button::OffSure() {
+    ButtonsLive(false);
+    StartRoutine(GameManager::ObjectFadeOut(sure, kSureFade));
+    co_await Seconds(kSureFade);
+    ButtonsLive(true);
+    sure->Hide();
+}
+
+void Option_GameExit_Reset_Yes_Button::OnPointerClick() {
+    Engine& engine = menus::EngineOf(*this);
+    if (exit) {
+        Debug::Log("게임 종료");
+        menus::Data().SaveOptionData();
+        engine.GetScreen().Quit();
+        return;
+    }
+    if (!reset) return;
+    DataManager& data = menus::Data();
+    const std::string progress = data.FileName(kProgressSlot);
+    if (engine.GetStorage().Exists(progress)) {
+        Debug::Log("데이터 삭제");
+        // A progress file that stays would be continued after the restart as if nothing was erased.
+        if (!engine.GetStorage().Delete(progress)) engine.GetLogs().Diagnostic("storage", "could not delete " + progress);
+    }
+    data.SaveOptionData();
+    // At the end of this frame every non-persistent object goes and the scene files load again; the
+    // new scene's start finds "save0" and opens on the title menu.
+    engine.RequestReload();
+}

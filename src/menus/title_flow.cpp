@@ -1,0 +1,110 @@
+#include "menus/title_flow.h"
+
+#include "menus/menu_support.h"
+
+namespace {
+constexpr int kTitleMusic = 0, kRoomMusic = 1;
+constexpr int kIntroductionText = 7;          // message number of the new game's introduction
+constexpr float kShakeAmount = 1.4f;          // world units each way
+constexpr float kShakeCycle = 0.03f;          // seconds
+constexpr float kMiddleTextSize = 80;         // the middle text's usual font size, world units
+constexpr float kLoadFadeIn = 2, kLoadFadeOut = 3;  // seconds
+constexpr float kQuickFade = 0.15f;           // seconds each way
+constexpr int kProgressSlot = 1, kOptionsSlot = 0;
+}  // namespace
+
+// ---- start of the scene --------------------------------------------------------------------------
+
+void DoesSaveExist::OnFirstFrame() {
+    if (menus::SaveFileExists(*this, kOptionsSlot)) {
+        AudioManager::Instance().BGMPlay(kTitleMusic);
+        menus::Controller().CameraMove(1, 0, 0);
+        menuFade->Show();
+        return;
+    }
+    // The first start: the language screen stays up, in full screen on the desktop.
+    if (steamManager->ActiveSelf()) menus::EngineOf(*this).GetScreen().SetResolution(1920, 1080, true);
+}
+
+// ---- the play button -----------------------------------------------------------------------------
+
+void GamePlay::OnPointerClick() {
+    menus::ButtonSound();
+    if (fast) StartRoutine("Fast", Fast());
+    else if (menus::SaveFileExists(*this, kProgressSlot)) StartRoutine("LoadGame", LoadGame());
+    else StartRoutine("NewGame", NewGame());
+}
+
+void GamePlay::ActiveOnOffObjects() {
+    for (auto& o : onObjects) GameManager::ActiveOn(o);
+    for (auto& o : offObjects) GameManager::ActiveOff(o);
+}
+
+// The controller is fetched again after every wait: nothing of it is held across a frame.
+Routine GamePlay::NewGame(bool screenIsBlack) {
+    const float textTime = textFadeInTime + textDelayTime + textFadeOutTime;
+    // The title music fades away with the screen, stays silent through the introduction, and comes
+    // back (as the room's music by then) over bgmFadeOutTime.
+    if (!screenIsBlack) StartRoutine(menus::Controller().FadeIn(startFadeInTime));
+    StartRoutine(GameManager::BGMFadeInOut(startFadeInTime, startDelayTime1 + textTime + startDelayTime2, bgmFadeOutTime));
+    co_await Seconds(startFadeInTime + startDelayTime1);
+
+    Ref<TextLabel> middle = menus::Controller().middleText;
+    middle->fontSize = float(textSize);
+    {
+        // Stored texts write their line breaks as a backslash and an n; the introduction has several.
+        const GameManager& gm = menus::Controller();
+        middle->SetText(GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[kIntroductionText]));
+    }
+    StartRoutine(GameManager::StartShake(Ref<GameObject>(middle->owner), kShakeAmount, kShakeAmount, kShakeCycle, textTime));
+    StartRoutine(GameManager::TextFadeIn(middle, textFadeInTime));
+    co_await Seconds(textFadeInTime + textDelayTime);
+
+    StartRoutine(GameManager::TextFadeOut(middle, textFadeOutTime));
+    co_await Seconds(textFadeOutTime + startDelayTime2);
+
+    AudioManager::Instance().BGMPlay(kRoomMusic);
+    middle->fontSize = kMiddleTextSize;
+    menus::Controller().CameraMove(1, 0);
+    ActiveOnOffObjects();
+    menus::Controller().ScreenArrowMiddle();
+    co_await Seconds(startDelayTime3);
+
+    StartRoutine(menus::Controller().FadeOut(startFadeOutTime));
+    co_await Seconds(startFadeOutTime);
+
+    menus::Data().SaveData(kProgressSlot);
+}
+
+Routine GamePlay::LoadGame() {
+    StartRoutine(menus::Controller().FadeIn(kLoadFadeIn));
+    co_await Seconds(kLoadFadeIn);
+    // A "save1" that turns out unreadable (it has been kept aside by now) or that went missing since
+    // the click must not leave the player in front of a black screen that never lifts: the screen is
+    // already dark, so the new game's introduction plays from there and writes a fresh save at its end.
+    if (!menus::Data().LoadData(kProgressSlot)) {
+        StartRoutine("NewGame", NewGame(true));
+        co_return;
+    }
+    Debug::Log("로드");
+    ActiveOnOffObjects();
+    StartRoutine(menus::Controller().FadeOut(kLoadFadeOut));
+}
+
+Routine GamePlay::Fast() {
+    StartRoutine(menus::Controller().FadeIn(kQuickFade));
+    co_await Seconds(kQuickFade);
+    GameManager& gm = menus::Controller();
+    gm.CameraMove(1, 0);
+    AudioManager::Instance().BGMPlay(kRoomMusic);
+    ActiveOnOffObjects();
+    gm.ScreenArrowMiddle();
+    StartRoutine(gm.FadeOut(kQuickFade));
+}
+
+// ---- the quit button -----------------------------------------------------------------------------
+
+void GameQuit::OnPointerClick() {
+    Debug::Log("게임 종료");
+    menus::EngineOf(*this).GetScreen().Quit();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Worker threads that run rasterisation jobs away from the frame.
+//
+// Contract:
+// - Jobs start in the order they were pushed; several run at once, one per worker.
+// - A job that has not started yet can be dropped (the picture scrolled away, the zoom moved on);
+//   one that started always finishes.
+// - The id of every job that finished is handed back once through TakeFinished(), in the order
+//   they finished. Whatever a job wrote before finishing is visible to the thread that took its id.
+// - A job that throws counts as finished; the exception is swallowed.
+// - The destructor drops the queued jobs and waits for the running ones.
+class RasterQueue {
+public:
+    explicit RasterQueue(int threads);
+    ~RasterQueue();
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+
+    void Push(uint64_t id, std::function<void()> work);
+    // Drops every queued job whose id `drop` returns true for. Returns how many went.
+    int DropQueued(const std::function<bool(uint64_t)>& drop);
+    // Appends the ids finished since the last call to `ids`.
+    void TakeFinished(std::vector<uint64_t>& ids);
+
+    // Waits until nothing is queued or running (finished ids may wait to be taken).
+    void WaitIdle();
+    int Threads() const { return int(workers_.size()); }
+
+private:
+    struct Job {
+        uint64_t id = 0;
+        std::function<void()> work;
+    };
+
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;  // a job arrived or the queue is stopping
+    std::condition_variable idle_;  // a job finished
+    std::deque<Job> queued_;
+    std::vector<uint64_t> finished_;
+    int running_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};

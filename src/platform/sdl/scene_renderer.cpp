@@ -1,0 +1,667 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "platform/engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Above this many tiles for one picture in one frame something is badly off (a huge picture seen
+// edge on); the stand-in is drawn instead.
+constexpr int kMaxTilesPerPicture = 256;
+
+// Off-screen pictures are rasterised ahead only while the textures stay under this share of the
+// budget, so prefetching never pushes out what is on screen.
+constexpr size_t kPrefetchShareNumerator = 3, kPrefetchShareDenominator = 4;
+
+// Scale buckets are powers of √2: bucket b is 2^(b/2) pixels per picture unit. A scale rounds up
+// to the next bucket, so a raster is never enlarged by more than float noise.
+// Buckets stay within 2^±20 pixels per unit, far past anything a scene shows, so that the pixel
+// and tile counts below stay in range whatever a transform says.
+constexpr int kMinBucket = -40, kMaxBucket = 40;
+int BucketFor(float scale) {
+    return std::clamp(int(std::ceil(std::clamp(std::log2(scale) * 2 - 1e-3f, -64.0f, 64.0f))), kMinBucket, kMaxBucket);
+}
+float BucketScale(int bucket) { return std::exp2(float(bucket) / 2); }
+// The largest bucket whose scale is at most `scale`.
+int BucketAtMost(float scale) {
+    return std::clamp(int(std::floor(std::clamp(std::log2(scale) * 2 + 1e-3f, -64.0f, 64.0f))), kMinBucket, kMaxBucket);
+}
+
+double Pixels(float units, float scale) { return std::ceil(double(units) * scale - 1e-3); }
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// For renderers that only blend straight alpha (SDL's software renderer among them).
+void Unpremultiply(RasterImage& image) {
+    for (uint32_t& p : image.pixels) {
+        uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto channel = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+        p = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+}
+
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, fs::path artDir, int workerThreads)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      text_(TextRaster::DefaultFamilies(), 8),
+      queue_(workerThreads > 0 ? workerThreads
+                               : std::clamp(int(std::thread::hardware_concurrency()), 1, 4)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        premultiplied_ = SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
+        SDL_DestroyTexture(probe);
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    queue_.DropQueued([](uint64_t) { return true; });
+    queue_.WaitIdle();
+    for (auto& [name, p] : pictures_) {
+        for (auto& [bucket, r] : p.wholes) DestroyTexture(r);
+        for (auto& [key, r] : p.tiles) DestroyTexture(r);
+    }
+    for (auto& [label, entry] : labels_) DestroyTexture(entry.raster);
+}
+
+// ---- Frame -------------------------------------------------------------------------------------
+
+void SceneRenderer::Draw(Engine& engine, int outputWidth, int outputHeight) {
+    Collect();
+    changedSinceDraw_ = false;
+    ++frame_;
+    stats_ = {};
+    for (const std::string& line : diagnostics_) engine.GetLogs().Diagnostic("assets", line);
+    diagnostics_.clear();
+    if (!reportedFontError_ && !text_.Error().empty()) {
+        engine.GetLogs().Diagnostic("assets", "fonts: " + text_.Error());
+        reportedFontError_ = true;
+    }
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    Scene& scene = engine.GetScene();
+    GameObject* camera = scene.MainCamera();
+    BuildDrawList(scene, items_);
+    lastSignature_ = DrawListSignature(items_, camera, outputWidth, outputHeight);
+    lastWidth_ = outputWidth;
+    lastHeight_ = outputHeight;
+    drawnOnce_ = true;
+    stats_.items = int(items_.size());
+
+    if (camera && outputWidth > 0 && outputHeight > 0) {
+        const Camera& c = *camera->FindCamera();
+        Vec3 at = camera->Position();
+        float w = float(outputWidth), h = float(outputHeight);
+        float vx = c.viewport[0] * w, vy = c.viewport[1] * h, vw = c.viewport[2] * w, vh = c.viewport[3] * h;
+        View view;
+        view.sx = vw / Camera::kViewWidth;
+        view.sy = vh / Camera::kViewHeight;
+        view.centreX = vx + vw / 2;
+        view.centreY = vy + vh / 2;
+        view.camX = at.x;
+        view.camY = at.y;
+        view.clipX0 = std::clamp(int(std::lround(vx)), 0, outputWidth);
+        view.clipY0 = std::clamp(int(std::lround(vy)), 0, outputHeight);
+        view.clipX1 = std::clamp(int(std::lround(vx + vw)), 0, outputWidth);
+        view.clipY1 = std::clamp(int(std::lround(vy + vh)), 0, outputHeight);
+        view.outputWidth = outputWidth;
+        view.outputHeight = outputHeight;
+        if (view.sx > 0 && view.sy > 0 && view.clipX1 > view.clipX0 && view.clipY1 > view.clipY0) {
+            SDL_Rect clip{view.clipX0, view.clipY0, view.clipX1 - view.clipX0, view.clipY1 - view.clipY0};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            for (const DrawItem& item : items_) {
+                if (item.kind == DrawItem::Kind::Sprite) DrawSprite(item, view);
+                else DrawLabel(item, view);
+            }
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+    }
+    EndFrame();
+}
+
+void SceneRenderer::DrawWhenReady(Engine& engine, int outputWidth, int outputHeight, int maxRounds) {
+    for (int round = 0; round < maxRounds; ++round) {
+        Draw(engine, outputWidth, outputHeight);
+        if (jobs_.empty()) return;  // nothing that frame wanted is still on its way
+        WaitIdle();
+    }
+}
+
+bool SceneRenderer::Busy() const { return !jobs_.empty(); }
+
+void SceneRenderer::WaitIdle() {
+    queue_.WaitIdle();
+    Collect();
+}
+
+bool SceneRenderer::NeedsRedraw(Engine& engine, int outputWidth, int outputHeight) {
+    Collect();
+    if (!drawnOnce_ || changedSinceDraw_) return true;
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = lastWidth_;
+        outputHeight = lastHeight_;
+    }
+    Scene& scene = engine.GetScene();
+    BuildDrawList(scene, items_);
+    return DrawListSignature(items_, scene.MainCamera(), outputWidth, outputHeight) != lastSignature_;
+}
+
+// ---- Sprites -----------------------------------------------------------------------------------
+
+void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
+    const Sprite& sprite = *item.sprite;
+    uint32_t colour = VertexColour(sprite.tint);
+    // A transparent sprite is rasterised all the same, so that fading it in shows it at once.
+    bool transparent = (colour & 0xFF) == 0;
+    Picture& p = PictureFor(sprite.image);
+    if (!p.picture) {
+        if (!transparent) ++stats_.missing;
+        return;
+    }
+    float pw = p.picture->Width(), ph = p.picture->Height();
+    Vec2 size = (sprite.size.x == 0 && sprite.size.y == 0) ? Vec2{pw, ph} : sprite.size;
+
+    // Local units through the world matrix to output pixels.
+    const Mat4& m = item.world;
+    Affine local;
+    local.ox = view.centreX + (m.m[3][0] - view.camX) * view.sx;
+    local.oy = view.centreY - (m.m[3][1] - view.camY) * view.sy;
+    local.ux = m.m[0][0] * view.sx;
+    local.uy = -m.m[0][1] * view.sy;
+    local.vx = m.m[1][0] * view.sx;
+    local.vy = -m.m[1][1] * view.sy;
+
+    // Picture units (y down from the top-left corner) to output pixels.
+    float left = -sprite.pivot.x * size.x, top = (1 - sprite.pivot.y) * size.y;
+    float kx = size.x / pw, ky = size.y / ph;
+    Affine pic;
+    pic.ox = local.ox + left * local.ux + top * local.vx;
+    pic.oy = local.oy + left * local.uy + top * local.vy;
+    pic.ux = local.ux * kx;
+    pic.uy = local.uy * kx;
+    pic.vx = -local.vx * ky;
+    pic.vy = -local.vy * ky;
+
+    float det = pic.ux * pic.vy - pic.uy * pic.vx;
+    float scale = std::max(Length(pic.ux, pic.uy), Length(pic.vx, pic.vy));
+    if (!std::isfinite(det) || std::abs(det) < 1e-9f || !(scale > 0)) return;  // seen edge on
+
+    // The part of the picture inside the viewport: its bounding box in picture units.
+    float rx0 = pw, ry0 = ph, rx1 = 0, ry1 = 0;
+    const float corners[4][2] = {{float(view.clipX0), float(view.clipY0)}, {float(view.clipX1), float(view.clipY0)},
+                                 {float(view.clipX1), float(view.clipY1)}, {float(view.clipX0), float(view.clipY1)}};
+    for (const auto& c : corners) {
+        float dx = c[0] - pic.ox, dy = c[1] - pic.oy;
+        float x = (dx * pic.vy - dy * pic.vx) / det, y = (pic.ux * dy - pic.uy * dx) / det;
+        rx0 = std::min(rx0, x);
+        ry0 = std::min(ry0, y);
+        rx1 = std::max(rx1, x);
+        ry1 = std::max(ry1, y);
+    }
+    rx0 = std::max(rx0, 0.0f);
+    ry0 = std::max(ry0, 0.0f);
+    rx1 = std::min(rx1, pw);
+    ry1 = std::min(ry1, ph);
+    bool onScreen = rx1 > rx0 && ry1 > ry0;
+    bool visible = onScreen && !transparent;
+
+    int bucket = BucketFor(scale);
+    float bs = BucketScale(bucket);
+    if (Pixels(pw, bs) <= WholeLimit() && Pixels(ph, bs) <= WholeLimit()) {
+        Raster& r = p.wholes[bucket];
+        r.wanted = frame_;
+        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, bucket, !onScreen);
+        if (!visible) return;
+        if (r.texture) {
+            DrawFrom(r, bs, 0, 0, pic, 0, 0, pw, ph, colour);
+            ++stats_.drawn;
+            return;
+        }
+        int standInBucket = 0;
+        if (Raster* s = StandIn(p, bucket, standInBucket)) {
+            DrawFrom(*s, BucketScale(standInBucket), 0, 0, pic, 0, 0, pw, ph, colour);
+            ++stats_.standIns;
+        } else {
+            ++stats_.missing;
+        }
+        return;
+    }
+
+    // Zoomed past what a whole raster allows: tiles of the visible part, the sharpest whole raster
+    // standing in for the tiles that are not ready.
+    if (!visible) return;
+    int standInBucket = 0;
+    Raster* standIn = StandIn(p, bucket, standInBucket);
+    if (!standIn) {
+        // Nothing to stand in (a zoomed view straight away): a whole raster no larger than the output.
+        float fit = float(std::min(WholeLimit(), std::max(view.outputWidth, view.outputHeight))) / std::max(pw, ph);
+        int preview = std::min(BucketAtMost(fit), bucket - 1);
+        Raster& r = p.wholes[preview];
+        r.wanted = frame_;
+        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, preview, false);
+    }
+    float span = float(kTileSize) / bs;  // picture units per tile
+    double first[2] = {std::floor(double(rx0) / span), std::floor(double(ry0) / span)};
+    double last[2] = {std::max(first[0], std::ceil(double(rx1) / span) - 1),
+                      std::max(first[1], std::ceil(double(ry1) / span) - 1)};
+    if ((last[0] - first[0] + 1) * (last[1] - first[1] + 1) > kMaxTilesPerPicture) {
+        if (standIn) {
+            DrawFrom(*standIn, BucketScale(standInBucket), 0, 0, pic, 0, 0, pw, ph, colour);
+            ++stats_.standIns;
+        } else {
+            ++stats_.missing;
+        }
+        return;
+    }
+    bool allReady = true, anyStandIn = false;
+    for (int j = int(first[1]); j <= int(last[1]); ++j) {
+        for (int i = int(first[0]); i <= int(last[0]); ++i) {
+            float x = float(i) * span, y = float(j) * span;
+            float w = std::min(span, pw - x), h = std::min(span, ph - y);
+            if (w <= 0 || h <= 0) continue;
+            TileKey key{bucket, i, j};
+            Raster& t = p.tiles[key];
+            t.wanted = frame_;
+            if (t.texture) {
+                DrawFrom(t, bs, x, y, pic, x, y, x + w, y + h, colour);
+                continue;
+            }
+            allReady = false;
+            if (!t.failed && !t.ticket) RequestTile(sprite.image, p, key, x, y, w, h);
+            if (standIn) {
+                DrawFrom(*standIn, BucketScale(standInBucket), 0, 0, pic, x, y, x + w, y + h, colour);
+                anyStandIn = true;
+            }
+        }
+    }
+    if (allReady) ++stats_.drawn;
+    else if (anyStandIn) ++stats_.standIns;
+    else ++stats_.missing;
+}
+
+void SceneRenderer::DrawFrom(Raster& r, float scale, float originX, float originY, const Affine& picture,
+                             float x0, float y0, float x1, float y1, uint32_t colour) {
+    UvRect uv;
+    uv.u0 = (x0 - originX) * scale / float(r.width);
+    uv.u1 = (x1 - originX) * scale / float(r.width);
+    uv.v0 = (y0 - originY) * scale / float(r.height);
+    uv.v1 = (y1 - originY) * scale / float(r.height);
+    Quad(r.texture, picture, x0, y0, x1, y1, uv, colour);
+    r.lastDrawn = frame_;
+}
+
+SceneRenderer::Raster* SceneRenderer::StandIn(Picture& p, int bucket, int& bucketOut) {
+    Raster* best = nullptr;
+    int bestDistance = 0;
+    for (auto& [b, r] : p.wholes) {
+        if (!r.texture) continue;
+        // Nearest bucket; at equal distance the sharper one.
+        int distance = std::abs(b - bucket) * 2 - (b > bucket ? 1 : 0);
+        if (!best || distance < bestDistance) {
+            best = &r;
+            bestDistance = distance;
+            bucketOut = b;
+        }
+    }
+    return best;
+}
+
+// ---- Labels ------------------------------------------------------------------------------------
+
+void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
+    const TextLabel& label = *item.label;
+    uint32_t colour = VertexColour(label.color);
+    if (!(label.fontSize > 0)) return;
+
+    const Mat4& m = item.world;
+    Affine a;
+    a.ox = view.centreX + (m.m[3][0] - view.camX) * view.sx;
+    a.oy = view.centreY - (m.m[3][1] - view.camY) * view.sy;
+    a.ux = m.m[0][0] * view.sx;
+    a.uy = -m.m[0][1] * view.sy;
+    a.vx = m.m[1][0] * view.sx;
+    a.vy = -m.m[1][1] * view.sy;
+    float pixelsPerUnit = std::max(Length(a.ux, a.uy), Length(a.vx, a.vy));
+    float wantedPixels = label.fontSize * pixelsPerUnit;
+    if (!std::isfinite(wantedPixels) || wantedPixels < 0.5f) return;
+    int pixelSize = std::clamp(int(std::lround(std::min(wantedPixels, 2048.0f))), 1, 2048);
+    float boxPixels = label.box.x * float(pixelSize) / label.fontSize;  // the rasteriser refuses past 32767
+    int boxWidth = label.box.x > 0 ? std::clamp(int(std::lround(std::min(boxPixels, 40000.0f))), 1, 40000) : 0;
+    int align = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Center ? 1 : 2;
+
+    Label& entry = labels_[&label];
+    if (entry.anchor != label.RefAnchor()) {
+        DestroyTexture(entry.raster);
+        entry = Label{};
+        entry.anchor = label.RefAnchor();
+    }
+    entry.seen = frame_;
+    auto matches = [&](const LabelLook& look) {
+        return look.pixelSize == pixelSize && look.boxWidth == boxWidth && look.align == align &&
+               look.bold == label.bold && look.text == label.text;
+    };
+    bool current = (entry.raster.texture || entry.raster.failed) && matches(entry.shown);
+    if (!current && !(entry.pendingTicket && matches(entry.pending)))
+        RequestLabel(label, entry, LabelLook{label.text, pixelSize, boxWidth, align, label.bold, label.fontSize});
+    Raster& r = entry.raster;
+    if ((colour & 0xFF) == 0) return;  // rasterised all the same, for fading in
+    if (!r.texture) {
+        if (!current) ++stats_.missing;
+        return;
+    }
+
+    // The raster's pixels in the label's own units, centred on the object's position.
+    float unitsPerPixel = entry.shown.fontSize / float(entry.shown.pixelSize);
+    float halfW = float(r.width) * unitsPerPixel / 2, halfH = float(r.height) * unitsPerPixel / 2;
+    Affine q;
+    q.ox = a.ox - halfW * a.ux + halfH * a.vx;
+    q.oy = a.oy - halfW * a.uy + halfH * a.vy;
+    q.ux = a.ux * unitsPerPixel;
+    q.uy = a.uy * unitsPerPixel;
+    q.vx = -a.vx * unitsPerPixel;
+    q.vy = -a.vy * unitsPerPixel;
+    // Upright and within a percent of one texture pixel per output pixel: drawn exactly 1:1 on
+    // whole pixels, so the glyphs stay crisp.
+    bool oneToOne = std::abs(q.uy) < 1e-4f && std::abs(q.vx) < 1e-4f && std::abs(q.ux - 1) < 0.01f &&
+                    std::abs(q.vy - 1) < 0.01f;
+    if (oneToOne) {
+        q = Affine{std::round(a.ox - float(r.width) / 2), std::round(a.oy - float(r.height) / 2), 1, 0, 0, 1};
+    }
+    Quad(r.texture, q, 0, 0, float(r.width), float(r.height), UvRect{}, colour);
+    r.lastDrawn = frame_;
+    if (current) ++stats_.drawn;
+    else ++stats_.standIns;
+}
+
+// ---- Submission --------------------------------------------------------------------------------
+
+void SceneRenderer::Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
+                         uint32_t colour) {
+    SDL_Color c{Uint8(colour >> 24), Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour)};
+    auto at = [&](float x, float y, float u, float v) {
+        return SDL_Vertex{{a.ox + x * a.ux + y * a.vx, a.oy + x * a.uy + y * a.vy}, c, {u, v}};
+    };
+    const SDL_Vertex v[4] = {at(x0, y0, uv.u0, uv.v0), at(x1, y0, uv.u1, uv.v0), at(x1, y1, uv.u1, uv.v1),
+                             at(x0, y1, uv.u0, uv.v1)};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    ++stats_.quads;
+}
+
+uint32_t SceneRenderer::VertexColour(Color c) const {
+    float r = Clamp01(c.r), g = Clamp01(c.g), b = Clamp01(c.b), a = Clamp01(c.a);
+    if (premultiplied_) {
+        r *= a;
+        g *= a;
+        b *= a;
+    }
+    auto byte = [](float v) { return uint32_t(std::lround(v * 255)); };
+    return (byte(r) << 24) | (byte(g) << 16) | (byte(b) << 8) | byte(a);
+}
+
+int SceneRenderer::WholeLimit() const {
+    return maxTextureSide_ > 0 ? std::min(kWholeRasterLimit, maxTextureSide_) : kWholeRasterLimit;
+}
+
+// ---- Requests ----------------------------------------------------------------------------------
+
+SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
+    if (auto it = pictures_.find(std::string_view(image)); it != pictures_.end()) return it->second;
+    Picture& p = pictures_[image];
+    auto job = std::make_shared<Job>();
+    job->kind = Job::Kind::Load;
+    job->image = image;
+    std::string path = (artDir_ / image).string();
+    std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
+    Submit(std::move(job), [out, path] {
+        std::string error;
+        out->picture = SvgPicture::Load(path, &error);
+        if (!out->picture) out->error = error.empty() ? "unreadable" : error;
+    }, false);
+    return p;
+}
+
+void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucket, bool prefetch) {
+    if (prefetch && textureBytes_ > budget_ / kPrefetchShareDenominator * kPrefetchShareNumerator) return;
+    auto job = std::make_shared<Job>();
+    job->kind = Job::Kind::Whole;
+    job->image = image;
+    job->bucket = bucket;
+    std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
+    std::shared_ptr<SvgPicture> picture = p.picture;
+    float scale = BucketScale(bucket);
+    bool convert = !premultiplied_;
+    p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert] {
+        out->raster = picture->Render(scale);
+        if (convert) Unpremultiply(out->raster);
+    }, prefetch);
+}
+
+void SceneRenderer::RequestTile(const std::string& image, Picture& p, TileKey key, float x, float y, float w,
+                                float h) {
+    auto job = std::make_shared<Job>();
+    job->kind = Job::Kind::Tile;
+    job->image = image;
+    job->tile = key;
+    std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
+    std::shared_ptr<SvgPicture> picture = p.picture;
+    float scale = BucketScale(key.bucket);
+    bool convert = !premultiplied_;
+    p.tiles[key].ticket = Submit(std::move(job), [out, picture, scale, x, y, w, h, convert] {
+        out->raster = picture->RenderRegion(scale, x, y, w, h);
+        if (convert) Unpremultiply(out->raster);
+    }, false);
+}
+
+void SceneRenderer::RequestLabel(const TextLabel& label, Label& entry, LabelLook look) {
+    if (entry.pendingTicket) jobs_.erase(entry.pendingTicket);  // superseded; dropped from the queue at the frame's end
+    auto job = std::make_shared<Job>();
+    job->kind = Job::Kind::Text;
+    job->label = &label;
+    job->look = look;
+    std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
+    bool convert = !premultiplied_;
+    entry.pending = std::move(look);
+    entry.pendingTicket = Submit(std::move(job), [this, out, convert] {
+        std::lock_guard lock(textMutex_);
+        const LabelLook& l = out->look;
+        // White glyphs: the label's colour is applied when drawing, so a fade costs no raster.
+        out->raster = text_.Render(l.text, l.pixelSize, 0xFFFFFFFF, l.boxWidth, l.align, l.bold);
+        if (convert) Unpremultiply(out->raster);
+    }, false);
+}
+
+uint64_t SceneRenderer::Submit(std::shared_ptr<Job> job, std::function<void()> work, bool prefetch) {
+    uint64_t ticket = nextTicket_++;
+    jobs_[ticket] = std::move(job);
+    (prefetch ? toPrefetch_ : toPush_).emplace_back(ticket, std::move(work));
+    return ticket;
+}
+
+void SceneRenderer::EndFrame() {
+    // Jobs still queued that this frame no longer asked for (the view moved on) are dropped.
+    queue_.DropQueued([this](uint64_t ticket) {
+        auto it = jobs_.find(ticket);
+        if (it == jobs_.end()) return true;  // superseded label raster
+        Job& job = *it->second;
+        bool keep = true;
+        Raster* slot = nullptr;
+        if (job.kind == Job::Kind::Whole || job.kind == Job::Kind::Tile) {
+            auto p = pictures_.find(std::string_view(job.image));
+            if (p != pictures_.end()) {
+                if (job.kind == Job::Kind::Whole) {
+                    auto r = p->second.wholes.find(job.bucket);
+                    if (r != p->second.wholes.end()) slot = &r->second;
+                } else {
+                    auto r = p->second.tiles.find(job.tile);
+                    if (r != p->second.tiles.end()) slot = &r->second;
+                }
+            }
+            keep = slot && slot->wanted == frame_;
+            if (!keep && slot) slot->ticket = 0;
+        } else if (job.kind == Job::Kind::Text) {
+            auto l = labels_.find(job.label);
+            keep = l != labels_.end() && l->second.pendingTicket == ticket && l->second.seen == frame_;
+            if (!keep && l != labels_.end() && l->second.pendingTicket == ticket) l->second.pendingTicket = 0;
+        }
+        if (!keep) jobs_.erase(it);
+        return !keep;
+    });
+    for (auto& [ticket, work] : toPush_) queue_.Push(ticket, std::move(work));
+    for (auto& [ticket, work] : toPrefetch_) queue_.Push(ticket, std::move(work));
+    toPush_.clear();
+    toPrefetch_.clear();
+
+    // Labels whose object is gone.
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (!it->second.anchor || !it->second.anchor->alive) {
+            DestroyTexture(it->second.raster);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Evict();
+}
+
+void SceneRenderer::Evict() {
+    if (textureBytes_ <= budget_) return;
+    evictScratch_.clear();
+    auto consider = [&](Raster& r) {
+        if (r.texture && r.lastDrawn < frame_) evictScratch_.emplace_back(r.lastDrawn, &r);
+    };
+    for (auto& [name, p] : pictures_) {
+        for (auto& [bucket, r] : p.wholes) consider(r);
+        for (auto& [key, r] : p.tiles) consider(r);
+    }
+    for (auto& [label, entry] : labels_) consider(entry.raster);
+    std::sort(evictScratch_.begin(), evictScratch_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [lastDrawn, r] : evictScratch_) {
+        if (textureBytes_ <= budget_) break;
+        DestroyTexture(*r);
+    }
+    evictScratch_.clear();
+    // Tile slots that hold nothing any more are forgotten, so panning around does not pile them up.
+    for (auto& [name, p] : pictures_)
+        std::erase_if(p.tiles, [](const auto& kv) {
+            return !kv.second.texture && !kv.second.ticket && !kv.second.failed;
+        });
+}
+
+// ---- Results -----------------------------------------------------------------------------------
+
+void SceneRenderer::Collect() {
+    finished_.clear();
+    queue_.TakeFinished(finished_);
+    for (uint64_t ticket : finished_) {
+        auto it = jobs_.find(ticket);
+        if (it == jobs_.end()) continue;  // superseded while it ran
+        std::shared_ptr<Job> job = std::move(it->second);
+        jobs_.erase(it);
+        Finish(ticket, *job);
+    }
+}
+
+void SceneRenderer::Finish(uint64_t ticket, Job& job) {
+    changedSinceDraw_ = true;
+    auto place = [&](Raster& r) {
+        r.ticket = 0;
+        r.width = job.raster.width;
+        r.height = job.raster.height;
+        r.texture = Upload(job.raster);
+        r.failed = r.texture == nullptr;
+    };
+    switch (job.kind) {
+    case Job::Kind::Load: {
+        auto p = pictures_.find(std::string_view(job.image));
+        if (p == pictures_.end()) return;
+        p->second.picture = std::move(job.picture);
+        if (!p->second.picture) diagnostics_.push_back("cannot load " + job.image + ": " + job.error);
+        return;
+    }
+    case Job::Kind::Whole:
+    case Job::Kind::Tile: {
+        auto p = pictures_.find(std::string_view(job.image));
+        if (p == pictures_.end()) return;
+        Raster* slot = nullptr;
+        if (job.kind == Job::Kind::Whole) {
+            auto r = p->second.wholes.find(job.bucket);
+            if (r != p->second.wholes.end()) slot = &r->second;
+        } else {
+            auto r = p->second.tiles.find(job.tile);
+            if (r != p->second.tiles.end()) slot = &r->second;
+        }
+        if (slot && slot->ticket == ticket) place(*slot);
+        return;
+    }
+    case Job::Kind::Text: {
+        auto l = labels_.find(job.label);
+        if (l == labels_.end() || l->second.pendingTicket != ticket) return;
+        Label& entry = l->second;
+        entry.pendingTicket = 0;
+        DestroyTexture(entry.raster);
+        place(entry.raster);
+        entry.shown = std::move(entry.pending);
+        entry.pending = {};
+        return;
+    }
+    }
+}
+
+SDL_Texture* SceneRenderer::Upload(RasterImage& image) {
+    if (image.width <= 0 || image.height <= 0) return nullptr;
+    if (maxTextureSide_ > 0 && (image.width > maxTextureSide_ || image.height > maxTextureSide_)) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, premultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textureBytes_ += size_t(image.width) * size_t(image.height) * 4;
+    ++uploads_;
+    image = {};  // the pixels live in the texture now
+    return texture;
+}
+
+void SceneRenderer::DestroyTexture(Raster& r) {
+    if (!r.texture) return;
+    SDL_DestroyTexture(r.texture);
+    textureBytes_ -= size_t(r.width) * size_t(r.height) * 4;
+    r.texture = nullptr;
+}
+
+std::vector<SceneRenderer::TextureInfo> SceneRenderer::ResidentTextures() const {
+    std::vector<TextureInfo> out;
+    for (const auto& [name, p] : pictures_) {
+        for (const auto& [bucket, r] : p.wholes)
+            if (r.texture) out.push_back({TextureInfo::Kind::Whole, name, BucketScale(bucket), r.width, r.height});
+        for (const auto& [key, r] : p.tiles)
+            if (r.texture) out.push_back({TextureInfo::Kind::Tile, name, BucketScale(key.bucket), r.width, r.height});
+    }
+    for (const auto& [label, entry] : labels_)
+        if (entry.raster.texture)
+            out.push_back({TextureInfo::Kind::Text, entry.shown.text, float(entry.shown.pixelSize),
+                           entry.raster.width, entry.raster.height});
+    return out;
+}

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/ref.h"
+#include "platform/sdl/raster_queue.h"
+#include "platform/sdl/svg_raster.h"
+#include "platform/sdl/text_raster.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class Engine;
+
+// Draws the engine's scene into an SDL renderer, back to front in draw-list order.
+//
+// Contract:
+// - The main camera shows 3840 × 2160 world units centred on its world position inside its
+//   viewport (fractions of the output, origin top left); everything outside it is black, and so is
+//   the whole output when there is no main camera. World y points up, screen y down.
+// - A sprite is a textured quad through its world matrix, projected orthographically (x and y
+//   rotations foreshorten, z rotations turn). Its size in world units is Sprite::size, or the
+//   picture's own size when that is 0 × 0 (one SVG unit is one world unit). The pivot is a fraction
+//   of the size measured from the picture's bottom-left corner (world y up), and sits on the
+//   object's position. The tint multiplies every pixel, alpha included.
+// - Pictures are rasterised on worker threads, never inside Draw, at the scale they are shown at
+//   (output pixels per picture unit, the object's world scale included), rounded up to a power of
+//   √2. A picture whose raster at that scale would exceed kWholeRasterLimit pixels a side is drawn
+//   from kTileSize tiles of its visible part instead. Until a raster is ready the picture is drawn
+//   from another raster of it at another scale when one is cached (scaled), otherwise not at all.
+// - Off-screen sprites are rasterised too (so turning to the next wall does not show it empty)
+//   while the textures fit comfortably in the budget; tiles only for what is visible.
+// - A text label is drawn centred on its object's position, at its font size times the output
+//   pixels per world unit times the object's world scale; a box width wraps it. Its colour
+//   multiplies the glyphs. Until a changed label's new raster is ready, its last one stays.
+// - Textures not drawn in the current frame are evicted, least recently drawn first, once the
+//   resident textures pass the budget. Uploading is the only raster work Draw does.
+// - A picture that cannot be loaded is reported once to the engine's diagnostics ("assets: ...")
+//   and draws nothing.
+// - The renderer is used from one thread (the one that owns the SDL renderer), and must be
+//   destroyed before the SDL renderer is.
+class SceneRenderer {
+public:
+    static constexpr int kWholeRasterLimit = 4096;          // pixels a side of a whole-picture raster
+    static constexpr int kTileSize = 1024;                  // pixels a side of a zoomed picture's tile
+    static constexpr size_t kDefaultBudget = size_t(256) << 20;  // bytes of resident textures
+
+    // workerThreads 0: the hardware's concurrency, at most 4.
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, int workerThreads = 0);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the current render target and draws the scene into it (outputWidth × outputHeight
+    // pixels). Does not present.
+    void Draw(Engine& engine, int outputWidth, int outputHeight);
+    // Draws, waits for the rasters that frame asked for, and draws again, until a frame was drawn
+    // with every raster it wanted (or maxRounds frames were drawn). For screenshots and tests.
+    void DrawWhenReady(Engine& engine, int outputWidth, int outputHeight, int maxRounds = 16);
+    // Rasterisations or uploads are pending.
+    bool Busy() const;
+    // Waits until every queued rasterisation has finished and uploads the results.
+    void WaitIdle();
+    // True when a Draw now would show something else than the last one did: the scene changed
+    // or rasters arrived. An output size of 0 stands for the last one drawn.
+    bool NeedsRedraw(Engine& engine, int outputWidth = 0, int outputHeight = 0);
+
+    // The label rasteriser, e.g. for its Error(). Workers use it, so touch it only while !Busy().
+    TextRaster& Text() { return text_; }
+
+    void SetTextureBudget(size_t bytes) { budget_ = bytes; }
+    size_t TextureBytes() const { return textureBytes_; }
+    // Rasters uploaded since the renderer was made.
+    int UploadCount() const { return uploads_; }
+
+    // What the last Draw did, counted in draw-list items.
+    struct FrameStats {
+        int items = 0;        // sprites and labels in the draw list
+        int drawn = 0;        // drawn from a raster at the wanted scale
+        int standIns = 0;     // drawn, partly or wholly, from a raster at another scale
+        int missing = 0;      // wanted but nothing to draw yet (or the picture failed)
+        int quads = 0;        // textured quads submitted
+    };
+    const FrameStats& LastFrame() const { return stats_; }
+
+    // The resident textures, for tests and debugging.
+    struct TextureInfo {
+        enum class Kind { Whole, Tile, Text };
+        Kind kind = Kind::Whole;
+        std::string name;    // image path, or the label's text
+        float scale = 0;     // pixels per picture unit; a label's pixel size
+        int width = 0, height = 0;
+    };
+    std::vector<TextureInfo> ResidentTextures() const;
+
+private:
+    // A texture in the cache, or the promise of one.
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // pixels
+        uint64_t ticket = 0;        // the job making it, 0 when none is queued or running
+        uint64_t wanted = 0;        // the last frame that asked for it
+        uint64_t lastDrawn = 0;     // frame
+        bool failed = false;        // rasterising or uploading gave nothing; not tried again
+    };
+    struct TileKey {
+        int bucket = 0, x = 0, y = 0;  // scale bucket, column, row
+        auto operator<=>(const TileKey&) const = default;
+    };
+    struct Picture {
+        std::shared_ptr<SvgPicture> picture;  // null until loaded, and for good when it failed
+        std::map<int, Raster> wholes;   // by scale bucket
+        std::map<TileKey, Raster> tiles;
+    };
+    // What a label raster was made from.
+    struct LabelLook {
+        std::string text;
+        int pixelSize = 0, boxWidth = 0, align = 0;
+        bool bold = false;
+        float fontSize = 0;  // world units, for the raster's size in the label's own units
+    };
+    struct Label {
+        AnchorPtr anchor;  // the owner's; kept so a new label at a reused address is not taken for this one
+        LabelLook shown;   // what `raster` holds
+        Raster raster;
+        LabelLook pending;
+        uint64_t pendingTicket = 0;
+        uint64_t seen = 0;  // the last frame it was in the draw list
+    };
+    // A queued or running job and what it brings back.
+    struct Job {
+        enum class Kind { Load, Whole, Tile, Text };
+        Kind kind = Kind::Load;
+        std::string image;
+        int bucket = 0;
+        TileKey tile;
+        const TextLabel* label = nullptr;
+        LabelLook look;
+        // Written by the worker, read after the job finished.
+        std::shared_ptr<SvgPicture> picture;
+        RasterImage raster;
+        std::string error;
+    };
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Output pixels from world units, for one frame.
+    struct View {
+        float centreX = 0, centreY = 0;  // output pixel of the camera's position
+        float camX = 0, camY = 0;        // the camera's world position
+        float sx = 0, sy = 0;            // output pixels per world unit
+        int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;  // the viewport in whole pixels
+        int outputWidth = 0, outputHeight = 0;
+    };
+    // screen = origin + x·u + y·v, from the local units of a quad.
+    struct Affine {
+        float ox = 0, oy = 0, ux = 0, uy = 0, vx = 0, vy = 0;
+    };
+    struct UvRect {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+
+    void Collect();
+    void Finish(uint64_t ticket, Job& job);
+    SDL_Texture* Upload(RasterImage& image);
+    void DestroyTexture(Raster& raster);
+    void DrawSprite(const DrawItem& item, const View& view);
+    void DrawLabel(const DrawItem& item, const View& view);
+    // Draws the picture rectangle (x0, y0)–(x1, y1), in picture units, from a raster at `scale`
+    // whose first pixel is the picture point (originX, originY).
+    void DrawFrom(Raster& r, float scale, float originX, float originY, const Affine& picture, float x0,
+                  float y0, float x1, float y1, uint32_t colour);
+    // The cached whole raster nearest to `bucket`, or null; `bucketOut` is its bucket.
+    Raster* StandIn(Picture& p, int bucket, int& bucketOut);
+    void Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
+              uint32_t colour);
+    Picture& PictureFor(const std::string& image);
+    void RequestWhole(const std::string& image, Picture& p, int bucket, bool prefetch);
+    void RequestTile(const std::string& image, Picture& p, TileKey key, float x, float y, float w, float h);
+    void RequestLabel(const TextLabel& label, Label& entry, LabelLook look);
+    uint64_t Submit(std::shared_ptr<Job> job, std::function<void()> work, bool prefetch);
+    int WholeLimit() const;
+    void EndFrame();
+    void Evict();
+    // 0xRRGGBBAA for the vertices, premultiplied when the renderer blends premultiplied textures.
+    uint32_t VertexColour(Color c) const;
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path artDir_;
+    bool premultiplied_ = false;   // the renderer blends premultiplied textures; else they are converted
+    int maxTextureSide_ = 0;       // the renderer's limit, 0 for none
+    size_t budget_ = kDefaultBudget;
+    size_t textureBytes_ = 0;
+    int uploads_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t nextTicket_ = 1;
+    uint64_t lastSignature_ = 0;
+    bool drawnOnce_ = false;
+    bool changedSinceDraw_ = false;  // rasters arrived or failed since the last Draw
+    int lastWidth_ = 0, lastHeight_ = 0;
+    FrameStats stats_;
+
+    std::mutex textMutex_;  // TextRaster is used by one thread at a time
+    TextRaster text_;
+    bool reportedFontError_ = false;
+
+    std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
+    std::unordered_map<const TextLabel*, Label> labels_;
+    std::unordered_map<uint64_t, std::shared_ptr<Job>> jobs_;  // queued or running, by ticket
+    std::vector<std::pair<uint64_t, std::function<void()>>> toPush_, toPrefetch_;  // pushed at the frame's end
+    std::vector<std::string> diagnostics_;  // waiting for the next Draw's engine
+    std::vector<DrawItem> items_;
+    std::vector<uint64_t> finished_;
+    std::vector<std::pair<uint64_t, Raster*>> evictScratch_;
+
+    // Declared last: its workers stop before anything above goes away.
+    RasterQueue queue_;
+};

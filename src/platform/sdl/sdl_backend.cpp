@@ -1,0 +1,376 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/engine.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace {
+
+constexpr double kLeadSeconds = 0.07;      // queued ahead of the device in a steady run
+constexpr double kLeadStepSeconds = 0.02;  // added to the lead each time the queue ran dry
+constexpr double kMaxLeadSeconds = 0.16;
+constexpr double kLeadRecoverySeconds = 10;  // without running dry, before the lead shrinks a step
+constexpr int kMixBlock = 4096;            // frames per Render call
+constexpr float kMaxFrameSeconds = 0.1f;   // a stall does not teleport animations
+constexpr int kMaxWindowSide = 16384;
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// An address as it can be shown in a diagnostic: control characters escaped, long ones cut.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, 200)) {
+        if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    if (text.size() > 200) out += "...";
+    return out;
+}
+
+std::optional<Key> GameKey(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// ---- the screen ----------------------------------------------------------------------------------
+
+bool SdlScreen::IsWebAddress(std::string_view url) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower((unsigned char)url[i]) != prefix[i]) return false;
+        return true;
+    };
+    size_t rest = startsWith("https://") ? 8 : (startsWith("http://") ? 7 : 0);
+    if (rest == 0) return false;
+    std::string_view host = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    if (host.empty()) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void SdlScreen::OpenURL(std::string_view url) {
+    if (!IsWebAddress(url)) {
+        backend_.Diagnose("screen", "refused to open \"" + Printable(url) + "\": only http:// and https:// addresses are opened");
+        return;
+    }
+    std::string address(url);
+    if (SDL_OpenURL(address.c_str()) != 0)
+        backend_.Diagnose("screen", "cannot open " + Printable(url) + ": " + SDL_GetError());
+}
+
+bool SdlScreen::FullScreen() const { return (SDL_GetWindowFlags(backend_.window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlScreen::SetResolution(int width, int height, bool fullScreen) {
+    SDL_Window* window = backend_.window_;
+    if (fullScreen) {
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            backend_.Diagnose("screen", SdlError("cannot go full screen"));
+    } else {
+        if (width <= 0 || height <= 0 || width > kMaxWindowSide || height > kMaxWindowSide) {
+            backend_.Diagnose("screen", "refused a window of " + std::to_string(width) + " x " + std::to_string(height));
+            return;
+        }
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, width, height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+    }
+    backend_.UpdateOutputSize();
+    backend_.redraw_ = true;
+}
+
+// ---- the backend ---------------------------------------------------------------------------------
+
+SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
+    // Touches are read as touches; SDL's mouse events made from them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A windowed game should not switch the desktop's compositor off.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SdlError("cannot open a window"));
+
+    window_ = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        std::string error = SdlError("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(error);
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    // Nothing in the game is typed: no input method, and no candidate window over the picture.
+    SDL_StopTextInput();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::string error = SdlError("cannot draw into the window");
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(error);
+    }
+    UpdateOutputSize();
+    UpdateRefreshRate();
+    scene_ = std::make_unique<SceneRenderer>(renderer_, options.artDir);
+
+    mix_.resize(size_t(kMixBlock) * 2);
+}
+
+SdlBackend::~SdlBackend() {
+    if (scene_) scene_->WaitIdle();
+    scene_.reset();
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's own helpers (its D-Bus connection) go only with SDL_Quit, once nothing else uses SDL.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlBackend::Show() {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    UpdateOutputSize();
+    redraw_ = true;
+}
+
+void SdlBackend::OpenAudio(int rate) {
+    audioOpened_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Diagnose("audio", SdlError("no audio, the game runs silent"));
+        return;
+    }
+    audioSubsystem_ = true;
+    SDL_AudioSpec want{}, have{};
+    want.freq = rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;         // the device's own buffer, about 11 ms
+    want.callback = nullptr;    // queued from the game thread: the mixer never runs on another
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the device takes
+    if (!audio_) Diagnose("audio", SdlError("no audio device, the game runs silent"));
+}
+
+Storage& SdlBackend::GetStorage() {
+    if (!storage_) {
+        std::filesystem::path dir;
+        if (char* pref = SDL_GetPrefPath("", "hollowmere")) {
+            dir = pref;
+            SDL_free(pref);
+        } else {
+            dir = std::filesystem::temp_directory_path() / "hollowmere";
+            Diagnose("storage", SdlError("no per-user data directory") + "; using " + dir.string());
+        }
+        storage_ = std::make_unique<FileStorage>(dir);
+    }
+    return *storage_;
+}
+
+void SdlBackend::Diagnose(std::string_view subsystem, std::string_view text) const {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->GetLogs().Diagnostic(subsystem, text);
+    else std::fprintf(stderr, "%.*s: %.*s\n", int(subsystem.size()), subsystem.data(), int(text.size()), text.data());
+}
+
+// ---- input ---------------------------------------------------------------------------------------
+
+float SdlBackend::Poll(InputState& input) {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = lastPoll_ ? double(now - lastPoll_) / double(SDL_GetPerformanceFrequency()) : refreshSeconds_;
+    lastPoll_ = now;
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, input);
+    UpdateOutputSize();
+    queue_.NextFrame(input);
+    return std::clamp(float(seconds), 0.0f, kMaxFrameSeconds);
+}
+
+Vec2 SdlBackend::WindowToOutput(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return {x, y};
+    return {x * float(screen_.width_) / float(w), y * float(screen_.height_) / float(h)};
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
+    switch (e.type) {
+    case SDL_QUIT: screen_.Quit(); break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(e.window);
+        // Keys and the button held when the focus goes would otherwise stay held.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.ReleaseAll(input);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) queue_.PointerMoved(WindowToOutput(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            queue_.Button(e.type == SDL_MOUSEBUTTONDOWN, WindowToOutput(float(e.button.x), float(e.button.y)));
+        break;
+    // Touch positions are fractions of the window; the first finger down acts as the pointer.
+    case SDL_FINGERDOWN:
+        if (!fingerDown_) {
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            queue_.Button(true, {e.tfinger.x * float(screen_.width_), e.tfinger.y * float(screen_.height_)});
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (fingerDown_ && e.tfinger.fingerId == finger_)
+            queue_.PointerMoved({e.tfinger.x * float(screen_.width_), e.tfinger.y * float(screen_.height_)});
+        break;
+    case SDL_FINGERUP:
+        if (fingerDown_ && e.tfinger.fingerId == finger_) {
+            fingerDown_ = false;
+            queue_.Button(false, {e.tfinger.x * float(screen_.width_), e.tfinger.y * float(screen_.height_)});
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        SDL_Keycode sym = e.key.keysym.sym;
+        if (down && !e.key.repeat &&
+            (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+            ToggleFullScreen();
+            break;
+        }
+        if (e.key.repeat) break;
+        if (auto key = GameKey(sym)) queue_.KeyChanged(*key, down);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+    case SDL_WINDOWEVENT_MOVED:
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+#endif
+        UpdateRefreshRate();
+        break;
+    default: break;
+    }
+}
+
+void SdlBackend::ToggleFullScreen() {
+    bool full = screen_.FullScreen();
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Diagnose("screen", SdlError("cannot change full screen"));
+    UpdateOutputSize();
+    redraw_ = true;
+}
+
+void SdlBackend::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w != screen_.width_ || h != screen_.height_) redraw_ = true;
+    screen_.width_ = w;
+    screen_.height_ = h;
+}
+
+void SdlBackend::UpdateRefreshRate() {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    refreshSeconds_ = 1.0 / (known ? mode.refresh_rate : 60);
+}
+
+// ---- output --------------------------------------------------------------------------------------
+
+void SdlBackend::Present(Engine& engine) {
+    bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (!minimized && (redraw_ || scene_->NeedsRedraw(engine, screen_.width_, screen_.height_))) {
+        redraw_ = false;
+        scene_->Draw(engine, screen_.width_, screen_.height_);
+        SDL_RenderPresent(renderer_);
+    }
+    // After the draw: the first one (fonts, first uploads) is slow, and the device starts only
+    // once it is done.
+    FeedAudio(engine, engine.Clock().delta);
+    PaceFrame();
+}
+
+void SdlBackend::FeedAudio(Engine& engine, float delta) {
+    AudioMixer& mixer = engine.Mixer();
+    // Opened with the first frame, after the scene loaded, at the mixer's own rate.
+    if (!audioOpened_) OpenAudio(mixer.OutputRate());
+    int owed = 0;
+    if (!audio_) {
+        // No device: mix at the frame's pace into the scratch buffer and let it go.
+        double frames = double(delta) * mixer.OutputRate() + silentDebt_;
+        owed = int(std::floor(frames));
+        silentDebt_ = frames - owed;
+    } else {
+        const int frameBytes = int(2 * sizeof(float));
+        int queued = int(SDL_GetQueuedAudioSize(audio_) / frameBytes);
+        uint64_t now = SDL_GetPerformanceCounter();
+        double frequency = double(SDL_GetPerformanceFrequency());
+        if (audioStarted_ && queued == 0) {
+            lastDry_ = now;
+            if (leadSeconds_ < kMaxLeadSeconds) {
+                leadSeconds_ = std::min(leadSeconds_ + kLeadStepSeconds, kMaxLeadSeconds);
+                double gap = double(now - lastFeed_) / frequency;
+                Diagnose("audio", "the queue ran dry (" + std::to_string(std::lround(gap * 1000)) +
+                                      " ms since it was topped up); now keeping " +
+                                      std::to_string(std::lround(leadSeconds_ * 1000)) + " ms ahead");
+            }
+        } else if (leadSeconds_ > kLeadSeconds && double(now - lastDry_) / frequency > kLeadRecoverySeconds) {
+            // A long quiet run since: win back the latency a step at a time (the queue just drains).
+            leadSeconds_ = std::max(leadSeconds_ - kLeadStepSeconds, kLeadSeconds);
+            lastDry_ = now;
+        }
+        lastFeed_ = now;
+        owed = int(leadSeconds_ * mixer.OutputRate()) - queued;
+    }
+    while (owed > 0) {
+        int n = std::min(owed, kMixBlock);
+        mixer.Render(mix_.data(), n);
+        if (audio_ && SDL_QueueAudio(audio_, mix_.data(), Uint32(n * 2 * sizeof(float))) != 0) break;
+        owed -= n;
+    }
+    if (audio_ && !audioStarted_) {
+        SDL_PauseAudioDevice(audio_, 0);
+        audioStarted_ = true;
+    }
+}
+
+void SdlBackend::PaceFrame() {
+    // Vsync does not block everywhere (a virtual display has none), so the loop keeps the
+    // display's pace itself; where vsync did wait, the frame is already due and this returns.
+    double frequency = double(SDL_GetPerformanceFrequency());
+    double elapsed = double(SDL_GetPerformanceCounter() - lastPoll_) / frequency;
+    double left = refreshSeconds_ - elapsed;
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}

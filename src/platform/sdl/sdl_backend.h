@@ -1,0 +1,127 @@
+// The desktop backend: one resizable, high-DPI aware window over SDL2, its renderer, the audio
+// device and the per-user data directory.
+//
+// Contract:
+// - Poll turns SDL's events into the engine's input state at the edge: the pointer in output
+//   pixels (the renderer's drawable, which is larger than the window on a high-DPI screen), mouse
+//   or touch, the primary button, and Escape and the four arrows. A control that changes twice
+//   within one frame is not lost: see InputQueue. F11 and Alt+Enter toggle desktop full screen;
+//   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
+//   Poll, at most 0.1 s.
+// - Present draws through SceneRenderer only when something changed (the renderer says so, or the
+//   window was exposed or resized), so a still screen costs next to nothing; in any case it then
+//   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
+//   vsync does not block on every system.
+// - Audio is stereo float at the mixer's rate (48 kHz), queued from the game thread: each Present tops the device's
+//   queue up to a lead of about 70 ms with the engine's mixer. When the queue ran dry (a long
+//   frame), the lead grows by 20 ms (up to 160 ms), so the next long frame does not starve it
+//   again; after 10 s without running dry it shrinks back a step at a time. Without an audio
+//   device the mixer still runs at the frame's pace into a scratch buffer, so clips advance and end.
+// - Storage lives in SDL_GetPrefPath("", "hollowmere") (it follows XDG_DATA_HOME), made only when
+//   the game first uses it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/input_queue.h"
+#include "platform/storage.h"
+
+class SceneRenderer;
+class SdlBackend;
+
+class SdlScreen final : public Screen {
+public:
+    explicit SdlScreen(SdlBackend& backend) : backend_(backend) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    // The desktop modes of the options: full screen (the desktop's own size; the camera's viewport
+    // keeps the picture 16:9) or a centred window of width × height pixels.
+    void SetResolution(int width, int height, bool fullScreen) override;
+    bool FullScreen() const override;
+    // Only http:// and https:// addresses are opened; anything else is refused with a diagnostic.
+    void OpenURL(std::string_view url) override;
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const override { return quit_; }
+
+    // True for an http:// or https:// address with a host and no spaces or control characters.
+    static bool IsWebAddress(std::string_view url);
+
+private:
+    friend class SdlBackend;
+    SdlBackend& backend_;
+    int width_ = 0, height_ = 0;  // output pixels
+    bool quit_ = false;
+};
+
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        std::filesystem::path artDir;  // content/art, for the scene renderer
+        int width = 1920, height = 1080;
+        const char* title = "Hollowmere";
+    };
+    // Opens the window (hidden until Show) and the renderer. Throws std::runtime_error when there
+    // is no display or no renderer at all.
+    explicit SdlBackend(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Shows the window: once the scene has loaded, so that a scene that fails to load leaves
+    // nothing on the screen. The audio device is opened with the first frame, for the same reason.
+    void Show();
+
+    float Poll(InputState& input) override;
+    void Present(Engine& engine) override;
+    Screen& GetScreen() override { return screen_; }
+    Storage& GetStorage() override;
+
+    bool HasAudio() const { return audio_ != 0; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
+    friend class SdlScreen;
+    void HandleEvent(const SDL_Event& e, InputState& input);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void ToggleFullScreen();
+    void UpdateOutputSize();
+    void UpdateRefreshRate();
+    Vec2 WindowToOutput(float x, float y) const;
+    void OpenAudio(int rate);
+    void FeedAudio(Engine& engine, float delta);
+    void PaceFrame();
+    void Diagnose(std::string_view subsystem, std::string_view text) const;
+
+    SdlScreen screen_{*this};
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<FileStorage> storage_;
+    InputQueue queue_;
+    bool redraw_ = true;          // the window was exposed or resized since the last draw
+
+    uint64_t lastPoll_ = 0;       // performance counter at the last Poll (the frame's start); 0 before the first
+    double refreshSeconds_ = 1.0 / 60;
+
+    SDL_AudioDeviceID audio_ = 0;
+    double leadSeconds_;          // how far ahead of the device the queue is kept
+    bool audioOpened_ = false;    // tried; audio_ stays 0 when there is no device
+    bool audioSubsystem_ = false; // SDL's audio part is initialised
+    bool audioStarted_ = false;
+    uint64_t lastFeed_ = 0;       // performance counter at the last top-up
+    uint64_t lastDry_ = 0;        // performance counter when the queue last ran dry or the lead shrank
+    double silentDebt_ = 0;       // audio frames owed to the scratch buffer when there is no device
+    std::vector<float> mix_;      // one block of interleaved stereo for the mixer
+
+    SDL_FingerID finger_ = 0;     // the touch that acts as the pointer
+    bool fingerDown_ = false;
+};

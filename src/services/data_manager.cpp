@@ -1,0 +1,248 @@
+#include "services/data_manager.h"
+
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "services/audio_manager.h"
+
+namespace {
+
+constexpr int kSlots = 10;
+constexpr float kSecondPageX = 964;  // item images on slots 5 to 9
+constexpr float kFirstSlotY = 1260;
+constexpr float kSlotStep = 730;
+
+// The four desktop screen modes, named by the resolution marker's x in the options panel.
+struct ResolutionRow {
+    float markerX;
+    int width, height;
+    bool fullScreen;
+    const char* note;
+};
+constexpr ResolutionRow kResolutions[] = {
+    {-450.5f, 1920, 1080, true, "전체화면"},
+    {-153.5f, 1920, 1080, false, "1920"},
+    {76.5f, 1600, 900, false, "이거 두번 출력되냐?"},
+    {306.5f, 1280, 720, false, "1280"},
+};
+
+template <class T> void Resize(std::vector<T>& list, size_t n, T fill) { list.assign(n, fill); }
+
+// One note when a saved list and the scene's differ in length; returns the length both share.
+size_t Overlap(const char* what, size_t saved, size_t scene) {
+    if (saved != scene)
+        Debug::Log(std::string("save1: ") + what + " has " + std::to_string(saved) + " entries, the scene " +
+                   std::to_string(scene) + "; restoring " + std::to_string(std::min(saved, scene)));
+    return std::min(saved, scene);
+}
+
+bool ValidGame(const std::string& text, std::string* why) { return ParseGameData(text, why).has_value(); }
+bool ValidOptions(const std::string& text, std::string* why) { return ParseOptionData(text, why).has_value(); }
+
+}  // namespace
+
+DataManager::~DataManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::OnCreated() {
+    instance = this;
+    Object().MarkPersistent();
+    path = Object().GetScene().GetEngine().GetStorage().Directory().string() + "/";
+}
+
+void DataManager::OnDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::OnFirstFrame() {
+    OptionLoad();
+    const int languages = GameManager::instance->textArr.size();
+    Resize(gameData.haveItem, kSlots, std::string());
+    Resize(gameData.itemImages, size_t(itemImage.size()), false);
+    Resize(gameData.itemImageX, size_t(itemImage.size()), 0.0f);
+    Resize(gameData.itemImageY, size_t(itemImage.size()), 0.0f);
+    Resize(gameData.haveItemNames, size_t(languages * kSlots), std::string());
+    Resize(gameData.objectActive0, size_t(onOffObjects0.size()), false);
+    Resize(gameData.objectActive1, size_t(onOffObjects1.size()), false);
+    Resize(gameData.objectActive2, size_t(onOffObjects2.size()), false);
+}
+
+Vec3 DataManager::LanguageMarkerPosition(int n) {
+    if (n <= 5) return {192.0f * n - 606.6f, -78.3f, 0};
+    if (n <= 10) return {192.0f * (n - 5) - 606.6f, -125.5f, 0};
+    return {192.0f * (n - 10) - 606.6f, -172.52f, 0};
+}
+
+std::optional<std::string> DataManager::ReadOrKeepAside(const std::string& name,
+                                                        bool (*valid)(const std::string&, std::string*)) {
+    Storage& storage = Object().GetScene().GetEngine().GetStorage();
+    if (!storage.Exists(name)) return std::nullopt;
+    std::optional<std::string> text = storage.Read(name);
+    std::string why = "it could not be read";
+    if (text && valid(*text, &why)) return text;
+    // Keep the player's file: move it aside under a name no earlier damaged copy has taken.
+    std::string aside = name + ".unreadable";
+    for (int i = 2; storage.Exists(aside); ++i) aside = name + ".unreadable-" + std::to_string(i);
+    bool kept = storage.Rename(name, aside);
+    Debug::Log(name + " is unreadable (" + why + "); " +
+               (kept ? "kept as " + aside : std::string("left where it is")) + ", going on without it");
+    return std::nullopt;
+}
+
+// ---- progress ----------------------------------------------------------------------------------
+
+void DataManager::Save() {
+    GameManager& gm = *GameManager::instance;
+    const Inventory& inv = gm.inventory;
+    const int languages = gm.textArr.size();
+    gameData.haveItem.assign(kSlots, std::string());
+    gameData.haveItemNames.assign(size_t(languages * kSlots), std::string());
+    for (int i = 0; i < kSlots; ++i) {
+        gameData.haveItem[size_t(i)] = inv.haveItem[i].value_or("");
+        for (int l = 0; l < languages && l < inv.haveItemNames.size(); ++l)
+            gameData.haveItemNames[size_t(kSlots * l + i)] = inv.haveItemNames[l][i].value_or("");
+    }
+    const size_t images = size_t(itemImage.size());
+    gameData.itemImages.assign(images, false);
+    gameData.itemImageX.assign(images, 0.0f);
+    gameData.itemImageY.assign(images, kFirstSlotY);
+    for (size_t i = 0; i < images; ++i) {
+        GameObject& image = *itemImage[long(i)];
+        if (!image.ActiveSelf()) continue;
+        gameData.itemImages[i] = true;
+        gameData.itemImageX[i] = image.LocalPosition().x;
+        gameData.itemImageY[i] = image.LocalPosition().y;
+    }
+    auto flags = [](SceneList<Ref<GameObject>>& objects, std::vector<bool>& out) {
+        out.assign(size_t(objects.size()), false);
+        for (int i = 0; i < objects.size(); ++i) out[size_t(i)] = objects[i]->ActiveSelf();
+    };
+    flags(onOffObjects0, gameData.objectActive0);
+    flags(onOffObjects1, gameData.objectActive1);
+    flags(onOffObjects2, gameData.objectActive2);
+    gameData.objectActive3.clear();
+    gameData.objectActive4.clear();
+    GameObject* camera = Object().GetScene().MainCamera();
+    gameData.cameraPositionY = camera ? camera->LocalPosition().y : 0;
+}
+
+void DataManager::SaveData(int nowSlot) {
+    Save();
+    Storage& storage = Object().GetScene().GetEngine().GetStorage();
+    if (!storage.Write(FileName(nowSlot), ToJson(gameData)))
+        Object().GetScene().GetEngine().GetLogs().Diagnostic("storage", "could not write " + FileName(nowSlot));
+}
+
+bool DataManager::LoadData(int nowSlot) {
+    std::optional<std::string> text = ReadOrKeepAside(FileName(nowSlot), ValidGame);
+    if (!text) return false;
+    gameData = *ParseGameData(*text, nullptr);
+    GameManager& gm = *GameManager::instance;
+    Inventory& inv = gm.inventory;
+
+    const size_t slots = Overlap("haveItem", gameData.haveItem.size(), kSlots);
+    for (size_t i = 0; i < slots; ++i) {
+        const std::string& key = gameData.haveItem[i];
+        if (key.empty()) {
+            inv.haveItem[long(i)].reset();
+            continue;
+        }
+        inv.haveItem[long(i)] = key;
+        if (i >= 5) inventoryArrow->Show();
+    }
+    const size_t savedLanguages = gameData.haveItemNames.size() / kSlots;
+    const size_t languages = Overlap("haveItemNames (languages)", savedLanguages, size_t(inv.haveItemNames.size()));
+    for (size_t l = 0; l < languages; ++l)
+        for (size_t i = 0; i < size_t(kSlots); ++i) {
+            const std::string& name = gameData.haveItemNames[kSlots * l + i];
+            if (name.empty()) inv.haveItemNames[long(l)][long(i)].reset();
+            else inv.haveItemNames[long(l)][long(i)] = name;
+        }
+
+    size_t images = Overlap("itemImages", gameData.itemImages.size(), size_t(itemImage.size()));
+    images = std::min({images, gameData.itemImageX.size(), gameData.itemImageY.size()});
+    for (size_t j = 0; j < images; ++j) {
+        GameObject& image = *itemImage[long(j)];
+        image.SetActive(gameData.itemImages[j]);
+        if (!gameData.itemImages[j]) continue;
+        float x = gameData.itemImageX[j], y = gameData.itemImageY[j];
+        image.SetLocalPosition({x, y, image.LocalPosition().z});
+        int slot = (x == kSecondPageX ? 5 : 0) + int(-std::trunc((y - kFirstSlotY) / kSlotStep));
+        inv.itemImages[slot] = Ref<GameObject>(image);
+    }
+
+    auto restore = [](const char* what, SceneList<Ref<GameObject>>& objects, const std::vector<bool>& saved) {
+        size_t n = Overlap(what, saved.size(), size_t(objects.size()));
+        for (size_t i = 0; i < n; ++i) objects[long(i)]->SetActive(saved[i]);
+    };
+    restore("objectActive0", onOffObjects0, gameData.objectActive0);
+    restore("objectActive1", onOffObjects1, gameData.objectActive1);
+    restore("objectActive2", onOffObjects2, gameData.objectActive2);
+
+    const float y = gameData.cameraPositionY;
+    if (y > -500 && y < 500) {
+        if (GameObject* camera = Object().GetScene().MainCamera()) camera->SetLocalPosition({0, y, -1000});
+        AudioManager::Instance().BGMPlay(onOffObjects2[0]->ActiveSelf() ? 2 : 1);
+        gm.ScreenArrowMiddle();
+    }
+    return true;
+}
+
+// ---- options -------------------------------------------------------------------------------------
+
+void DataManager::OptionLoad() {
+    if (!Object().GetScene().GetEngine().GetStorage().Exists("/" + FileName(0))) return;
+    Debug::Log("save0파일 존재");
+    LoadOptionData();
+}
+
+void DataManager::SaveOptionData() {
+    optionData.languageNumber = GameManager::instance->languageNumber;
+    optionData.resolutionPosX = resolutionCheck->LocalPosition().x;
+    optionData.masterVolume = materSlider->value;
+    optionData.bgmVolume = bgmSlider->value;
+    optionData.effectVolume = sfxSlider->value;
+    Storage& storage = Object().GetScene().GetEngine().GetStorage();
+    if (!storage.Write(FileName(0), ToJson(optionData)))
+        Object().GetScene().GetEngine().GetLogs().Diagnostic("storage", "could not write " + FileName(0));
+}
+
+bool DataManager::LoadOptionData() {
+    std::optional<std::string> text = ReadOrKeepAside(FileName(0), ValidOptions);
+    if (!text) return false;
+    optionData = *ParseOptionData(*text, nullptr);
+    GameManager::instance->languageNumber = optionData.languageNumber;
+    languageCheck->SetLocalPosition(LanguageMarkerPosition(optionData.languageNumber));
+    if (steamManager->ActiveSelf()) {
+        resolutionCheck->SetLocalPosition({optionData.resolutionPosX, 0, 0});
+        ApplyResolution(optionData.resolutionPosX);
+    }
+    materSlider->SetValue(optionData.masterVolume);
+    bgmSlider->SetValue(optionData.bgmVolume);
+    sfxSlider->SetValue(optionData.effectVolume);
+    return true;
+}
+
+void DataManager::ApplyResolution(float markerX) {
+    for (const ResolutionRow& row : kResolutions) {
+        if (row.markerX != markerX) continue;
+        Object().GetScene().GetEngine().GetScreen().SetResolution(row.width, row.height, row.fullScreen);
+        Debug::Log(row.note);
+        return;
+    }
+}
+
+// ---- the save point ------------------------------------------------------------------------------
+
+void SaveData::OnFirstFrame() {
+    if (nowPosition && nowPosition->empty()) nowPosition.reset();
+}
+
+void SaveData::OnPointerClick() {
+    GameManager& gm = *GameManager::instance;
+    if (gm.nowPosition != nowPosition) return;
+    gm.TextPrint(gm.textArr[gm.languageNumber].text[3], 3);
+    DataManager::instance->SaveData(1);
+}

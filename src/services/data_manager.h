@@ -1,0 +1,83 @@
+// The keeper of the game's two files in the per-user data directory: the progress "save1" and the
+// options "save0" (save_records.h has their format).
+//
+// Progress is the inventory (keys and names in every language), where the item images sit in it,
+// the shown flags of three lists of story objects and the camera's height. Options are the
+// language, the resolution marker and the three volume sliders.
+//
+// A file that cannot be read never stops the game and is never lost: it is kept aside under a new
+// name next to where it was, one note in the debug log says so, and the game goes on as if it were
+// not there. A save made with other list lengths (an earlier version of the scene) restores what
+// both have in common and notes the difference.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene_object.h"
+#include "platform/slider.h"
+#include "services/save_records.h"
+
+class DataManager final : public Component {
+public:
+    // The DataManager in use: the most recently created one.
+    static inline DataManager* instance = nullptr;
+
+    OptionData optionData;            // the options last loaded or saved
+    Ref<GameObject> languageCheck;    // the marker over the chosen language in the options panel
+    Ref<GameObject> steamManager;     // shown only in the desktop store build: resolutions apply then
+    Ref<GameObject> resolutionCheck;  // the marker over the chosen resolution; its x names it
+    Ref<Slider> materSlider, bgmSlider, sfxSlider;  // master, music and effects volume
+    SceneList<Ref<GameObject>> onOffObjects0, onOffObjects1, onOffObjects2;  // story objects saved shown or not
+    SceneList<Ref<GameObject>> itemImage;  // every item image that can enter the inventory
+    Ref<GameObject> inventoryArrow;        // the page arrow, shown when an item sits in slot 5 or above
+
+    template <class F> void Declare(F& f) {
+        f("optionData", optionData);
+        f("languageCheck", languageCheck); f("steamManager", steamManager); f("resolutionCheck", resolutionCheck);
+        f("materSlider", materSlider); f("bgmSlider", bgmSlider); f("sfxSlider", sfxSlider);
+        f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2);
+        f("itemImage", itemImage); f("inventoryArrow", inventoryArrow);
+    }
+
+    ~DataManager() override;
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+    // Reads "save0" if it is there.
+    void OptionLoad();
+    void SaveData(int nowSlot);
+    // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
+    bool LoadData(int nowSlot);
+    void SaveOptionData();
+    // False when "save0" is missing or unreadable; the scene's defaults then stay.
+    bool LoadOptionData();
+
+    // The file name of a slot: "save" + the number.
+    std::string FileName(int slot) const { return fileName + std::to_string(slot); }
+    // The language marker's place in the options panel for language n.
+    static Vec3 LanguageMarkerPosition(int n);
+    const GameData& CurrentGameData() const { return gameData; }
+
+private:
+    void Save();
+    // Reads a save file: nothing when it is missing; an unreadable one is kept aside and reported.
+    std::optional<std::string> ReadOrKeepAside(const std::string& name, bool (*valid)(const std::string&, std::string*));
+    void ApplyResolution(float markerX);
+
+    GameData gameData;
+    std::string path;               // the data directory and "/"
+    std::string fileName = "save";
+};
+
+// The save point in the room: a click at its position saves the progress.
+class SaveData final : public Component {
+public:
+    std::optional<std::string> nowPosition;
+    template <class F> void Declare(F& f) { f("nowPosition", nowPosition); }
+    void OnFirstFrame() override;
+    void OnPointerClick() override;
+};

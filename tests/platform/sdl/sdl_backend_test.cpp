@@ -1,0 +1,92 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(SdlScreen, OpensOnlyWebAddresses) {
+    struct Case { const char* url; bool opened; };
+    const Case cases[] = {
+        {"https://store.example.com/app/hollowmere", true},
+        {"http://example.com", true},
+        {"HTTPS://example.com/?q=snow#top", true},
+        {"https://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:snow@example.com", false},
+        {"ftp://example.com/file", false},
+        {"example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--help", false},
+        {" https://example.com", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SdlScreen::IsWebAddress(c.url), c.opened) << c.url;
+}
+
+// The backend on SDL's off-screen drivers: SDL events in, the engine's input state out.
+class SdlBackendEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        backend = std::make_unique<SdlBackend>(SdlBackend::Options{.artDir = {}, .width = 640, .height = 360});
+    }
+    void TearDown() override {
+        backend.reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event Button(bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event KeyEvent(bool down, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        return e;
+    }
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendEvents, AClickFasterThanAFrameIsSeenAsPressThenRelease) {
+    InputState state;
+    Push(Button(true, 100, 50));
+    Push(Button(false, 100, 50));
+    Push(KeyEvent(true, SDLK_LEFT));
+    Push(KeyEvent(false, SDLK_LEFT));
+    float delta = backend->Poll(state);
+    EXPECT_GE(delta, 0);
+    EXPECT_LE(delta, 0.1f);
+    EXPECT_TRUE(state.button);
+    EXPECT_EQ(state.pointer, (Vec2{100, 50}));
+    EXPECT_FALSE(state.keys[size_t(Key::Left)]);  // waits behind the button's release
+    backend->Poll(state);
+    EXPECT_FALSE(state.button);
+    EXPECT_TRUE(state.keys[size_t(Key::Left)]);
+    backend->Poll(state);
+    EXPECT_FALSE(state.keys[size_t(Key::Left)]);
+}
+
+TEST_F(SdlBackendEvents, FullScreenKeysAreNotGameKeysAndClosingAsksToQuit) {
+    InputState state;
+    Push(KeyEvent(true, SDLK_RETURN, KMOD_LALT));
+    Push(KeyEvent(true, SDLK_F11));
+    backend->Poll(state);
+    for (bool held : state.keys) EXPECT_FALSE(held);
+    EXPECT_FALSE(backend->GetScreen().QuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    backend->Poll(state);
+    EXPECT_TRUE(backend->GetScreen().QuitRequested());
+}

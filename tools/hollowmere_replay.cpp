@@ -1,0 +1,84 @@
+// Replays an input script (docs/input-script.md) on the headless game and prints the game's debug
+// log, one line each, to standard output; diagnostics go to standard error. Shots are drawn by the
+// scene renderer off-screen, at the headless screen's size.
+//
+//     hollowmere-replay [--content DIR] [--data DIR] SCRIPT
+//
+// --content  the content folder (default: the source tree's)
+// --data     the per-user data directory the run reads and writes (default: a fresh temporary one,
+//            removed afterwards), so a run can start from a given save
+// Exit codes: 0 done, 1 the scene did not load, 2 bad arguments or a bad script.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "game_registry.h"
+#include "platform/engine_components.h"
+#include "platform/headless/headless_game.h"
+#include "platform/input_script.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/content_loader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kUsage = "usage: hollowmere-replay [--content DIR] [--data DIR] SCRIPT\n";
+
+int Usage(const char* problem) {
+    std::fprintf(stderr, "hollowmere-replay: %s\n%s", problem, kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path content = HM_CONTENT_DIR, data, scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--content") == 0 && hasValue) content = argv[++i];
+        else if (std::strcmp(argv[i], "--data") == 0 && hasValue) data = argv[++i];
+        else if (std::strcmp(argv[i], "--help") == 0) { std::fputs(kUsage, stdout); return 0; }
+        else if (argv[i][0] == '-' || !scriptPath.empty()) return Usage((std::string("unexpected argument \"") + argv[i] + "\"").c_str());
+        else scriptPath = argv[i];
+    }
+    if (scriptPath.empty()) return Usage("no script given");
+
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) return Usage(("cannot read " + scriptPath.string()).c_str());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = InputScript::Parse(text.str(), &error);
+    if (!script) {
+        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
+        return 2;
+    }
+
+    HeadlessGame::Options options;
+    options.dataDir = data;
+    HeadlessGame game(options);
+    RegisterEngineComponents(game.registry());
+    RegisterGameComponents(game.registry());
+    try {
+        LoadContent(game.engine(), content);
+    } catch (const SceneLoadError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    fs::path art = content / "art";
+    script->Run(game, [&](const std::string& file) {
+        std::string problem;
+        if (!SaveScreenshot(game.engine(), art, game.screen().Width(), game.screen().Height(), file, &problem))
+            game.log().Diagnostic("script", "shot " + file + " not taken: " + problem);
+    });
+
+    for (const std::string& line : game.log().DebugLines()) std::printf("%s\n", line.c_str());
+    for (const std::string& line : game.log().Diagnostics()) std::fprintf(stderr, "%s\n", line.c_str());
+    return 0;
+}
