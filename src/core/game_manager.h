@@ -9,6 +9,7 @@
 //   motion_routines.cpp  the library of timed moves, turns, scalings and shakes
 //   fades.cpp            screen fade, object and text fades, music fades, bubbles, clear effects
 //   text_output.cpp      the message line, the item name line, the middle text
+//   inventory.cpp        taking, consuming and removing items, the slots' places, the panel's paging
 //
 // Routines are returned, not started: the caller starts them, as a rule on itself, so that they stop
 // when the caller's object is hidden. The library routines are static and use no controller state,
@@ -70,6 +71,7 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
     // ---- object switches -----------------------------------------------------------------------
@@ -178,6 +180,40 @@ public:
     // Stored texts write a line break as a backslash followed by n.
     static std::string LineBreaks(std::string_view text);
 
+    // ---- inventory -----------------------------------------------------------------------------
+    // Takes an item into the lowest free slot: its key itemName[0], its name in every language
+    // (itemName holds one per language, in order), its image shown at the slot; with printItemString
+    // its name in the current language is printed for 3 s. With useItem the selected item is
+    // consumed first, so the item may take the slot just freed. With all ten slots full the item is
+    // refused (sound 2, message 1 for 3 s), nothing else changes and the result is false.
+    bool GetItem(const SceneList<std::string>& itemName, Ref<GameObject> itemImage, bool useItem,
+                 bool printItemString);
+    // GetItem in its two halves, for a taker with steps of its own in between. The first refuses a
+    // full inventory (and returns nothing) or consumes the selected item if useItem and returns the
+    // slot the item goes to; the second stores it there and asks for the second-page hint.
+    std::optional<int> SlotForItem(bool useItem);
+    void PutItem(int place, const SceneList<std::string>& itemName, Ref<GameObject> itemImage,
+                 bool printItemString);
+    // Consumes the selected item: its slot is emptied and shows the plain frame, its image is
+    // hidden, the selection ends and the panel goes back to the first page. Nothing selected is a
+    // content error: the slot selected last is never emptied behind the player's back.
+    void useItem();
+    // Removes the item held under itemString, the one in the higher slot if it is held twice, and
+    // hides itemImage; a selection of that item ends. An item not held changes nothing.
+    void RemoveItem(const std::string& itemString, Ref<GameObject> itemImage);
+    // The smallest free slot; Inventory::kSlots when all are full.
+    int LowestFreeSlot() const;
+    // An item image's local position in the panel at slot 0 to 9, keeping its local z. The saved game
+    // finds the slot from it again, so these are exact: x 0 or 964, y 1260 - 730 × (slot mod 5).
+    static Vec3 SlotPosition(int slot, float z);
+    // The second-page hint, on the controller: the panel twitches toward the second page and the
+    // arrow to it shows, unless the panel is away from the first page. Ends the request either way.
+    Routine InventoryMove();
+    // After an item left: the panel returns to the first page, offering the second again if it still
+    // holds an item. After an item moved between slots: the same, but only when the second page is empty.
+    Routine OffInventoryArrow();
+    Routine OffInventoryArrowItemMove();
+
 private:
     enum class Arrow : bool { Off, On };
     void ApplyArrowMode(const Arrow (&mode)[6]);
@@ -193,6 +229,11 @@ private:
     static Routine ClearEffectDarkSteps(Ref<GameObject> overlay);
     static Routine MiddleTextSteps(Ref<GameManager> controller, Ref<TextLabel> label, std::string text,
                                    float fadeInTime, float waitTime, float fadeOutTime);
+
+    void ItemImageMove(Ref<GameObject> itemImage, int place);
+    static Routine InventoryMoveSteps(Ref<GameManager> controller);
+    // afterItemMove: an item moved between slots, and only an empty second page sends the panel back.
+    static Routine PagingSteps(Ref<GameManager> controller, bool afterItemMove);
 };
 
 template <class F> void GameManager::Declare(F& f) {

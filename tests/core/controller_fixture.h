@@ -10,9 +10,15 @@
 //   /GameManager (nowPosition "Clock" until the first frame; two languages)
 //   /AudioManager (sfxClip 0-30 all playable, 31 empty; bgmClip 0-1)
 // Clips: sfx/0 0.5 s, sfx/2 0.3 s, sfx/11 0.25 s, sfx/29 1 s, sfx/30 1 s, bgm/0 and bgm/1 4 s.
+//
+// InventoryFixture adds the inventory (see InventorySceneJson below) and any extra root objects.
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../platform/probes.h"
 #include "core/game_manager.h"
@@ -93,8 +99,8 @@ inline int StepsToReach(float seconds) {
     return steps;
 }
 
-// The controller scene loaded, before its first frame.
-inline HeadlessGame ControllerGame() {
+// The fixture's engine with every component type and the fixture's clips, nothing loaded yet.
+inline HeadlessGame FixtureEngine() {
     HeadlessGame game;
     RegisterGameComponents(game.registry());
     game.AddClip("sfx/0", 0.5);
@@ -104,7 +110,113 @@ inline HeadlessGame ControllerGame() {
     game.AddClip("sfx/30", 1.0);
     game.AddClip("bgm/0", 4.0);
     game.AddClip("bgm/1", 4.0);
+    return game;
+}
+
+// The controller scene loaded, before its first frame.
+inline HeadlessGame ControllerGame() {
+    HeadlessGame game = FixtureEngine();
     game.LoadText(ControllerSceneJson(), "controller.json");
+    return game;
+}
+
+// ---- the inventory -------------------------------------------------------------------------------
+
+// The items the inventory fixture has images for: key, then the Korean name.
+struct FixtureItem {
+    const char* key;
+    const char* korean;
+};
+inline constexpr FixtureItem kFixtureItems[] = {
+    {"Axe", "도끼"},  {"Ear", "귀"},     {"Blood", "피"}, {"Pigeon heart", "비둘기 심장"},
+    {"Seed", "씨앗"}, {"Candle", "양초"}, {"Bell", "종"}, {"Key", "열쇠"},
+    {"Star", "별"},   {"Coin", "동전"},  {"Rope", "밧줄"}};
+
+inline constexpr const char* kInventory = "/Main Camera/Inventory";
+inline constexpr const char* kPanel = "/Main Camera/Inventory/Panel";
+inline constexpr float kPageMoveTime = 0.75f;  // the paging arrows' slide, seconds
+
+inline std::string FramePath(int slot) { return std::string(kPanel) + "/Frame" + std::to_string(slot); }
+inline std::string ChosenPath(int slot) { return std::string(kPanel) + "/Chosen" + std::to_string(slot); }
+inline std::string ImagePath(std::string_view key) { return std::string(kPanel) + "/" + std::string(key); }
+
+// The controller scene with the inventory in place, plus `extraRoots` (a JSON list of root objects):
+//   /Main Camera/Inventory          at (1500, 0, 200), scale 0.6, so that all of the first page is on
+//                                   screen and the second page, 964 further right, is off it
+//     Panel                         gm.inventoryMove, at rest at (17, 0, 600)
+//       Frame0..9, Chosen0..9       each slot's plain and (hidden) highlighted frame, at the slot's
+//                                   place, with collider and InventoryScript
+//       Axe, Ear, … Rope            a hidden image for every kFixtureItems entry, local z -3
+//     Next, Back                    hidden paging arrows (InventoryMove, moveX -964 and 964, 0.75 s)
+//   /Cabin/Goat/Eye0..Eye3          the goat statue's eyes, only Eye0 shown, Eye0 at (-40, 20)
+//   /Cabin/Ghost                    hidden
+// Message 3 is "That doesn't belong here." (and its Korean); sound effects 1, 5 and 7 have clips of
+// their own: sfx/1, sfx/5, sfx/7.
+inline std::string InventorySceneJson(const std::string& extraRoots = "[]") {
+    using nlohmann::json;
+    json scene = json::parse(ControllerSceneJson());
+    json frames = json::array(), chosen = json::array(), eyes = json::array(), panel = json::array();
+    for (int i = 0; i < 10; ++i) {
+        frames.push_back(FramePath(i));
+        chosen.push_back(ChosenPath(i));
+    }
+    for (int i = 0; i < 4; ++i) eyes.push_back("/Cabin/Goat/Eye" + std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        for (bool isChosen : {false, true}) {
+            const Vec3 at = GameManager::SlotPosition(i, 0);
+            panel.push_back({{"name", (isChosen ? "Chosen" : "Frame") + std::to_string(i)},
+                             {"active", !isChosen}, {"position", {at.x, at.y, at.z}}, {"sprite", json::object()},
+                             {"collider", {{"box", {500, 500}}}},
+                             {"components", json::array({json{{"type", "InventoryScript"}, {"choise", isChosen},
+                                                              {"number", i}, {"inventorys", frames},
+                                                              {"inventorys_choise", chosen},
+                                                              {"goatStatue", "/Cabin/Goat"}, {"goatStatueEye", eyes},
+                                                              {"ghost", "/Cabin/Ghost"}}})}});
+        }
+    for (const FixtureItem& item : kFixtureItems)
+        panel.push_back({{"name", item.key}, {"active", false}, {"position", {0, 1260, -3}}, {"sprite", json::object()}});
+    auto arrow = [](const char* name, const char* other, float y, float moveX) {
+        return json{{"name", name}, {"active", false}, {"position", {-500, y}}, {"sprite", json::object()},
+                    {"collider", {{"box", {200, 200}}}},
+                    {"components", json::array({json{{"type", "InventoryMove"}, {"arrow", std::string("../") + other},
+                                                     {"inventory", "../Panel"}, {"moveX", moveX},
+                                                     {"moveTime", kPageMoveTime}}})}};
+    };
+    json inventory = {{"name", "Inventory"}, {"position", {1500, 0, 200}}, {"scale", {0.6, 0.6, 1}},
+                      {"canvas", {{"order", 500}}},
+                      {"children", json::array({json{{"name", "Panel"}, {"position", {17, 0, 600}}, {"children", panel}},
+                                                arrow("Next", "Back", 1260, -964), arrow("Back", "Next", 530, 964)})}};
+    for (auto& root : scene) {
+        if (root["name"] == "Main Camera") root["children"].push_back(inventory);
+        if (root["name"] == "Cabin") {
+            json goat = {{"name", "Goat"}, {"position", {-1200, 600}}, {"children", json::array()}};
+            for (int i = 0; i < 4; ++i)
+                goat["children"].push_back({{"name", "Eye" + std::to_string(i)}, {"active", i == 0},
+                                            {"position", i == 0 ? json{-40, 20} : json{0, 0}}});
+            root["children"].push_back(goat);
+            root["children"].push_back({{"name", "Ghost"}, {"active", false}});
+        }
+        if (root["name"] == "GameManager") {
+            json& gm = root["components"][0];
+            gm["inventorys"] = frames;
+            gm["inventorys_choise"] = chosen;
+            gm["inventoryMove"] = kPanel;
+            gm["inventoryArrows"] = {std::string(kInventory) + "/Next", std::string(kInventory) + "/Back"};
+            gm["textArr"][0]["text"].push_back("That doesn't belong here.");
+            gm["textArr"][1]["text"].push_back("여기에 맞지 않는다.");
+        }
+        if (root["name"] == "AudioManager")
+            for (int n : {1, 5, 7}) root["components"][0]["sfxClip"][n] = "sfx/" + std::to_string(n);
+    }
+    for (auto& root : json::parse(extraRoots)) scene.push_back(root);
+    return scene.dump();
+}
+
+// The inventory scene loaded, before its first frame.
+inline HeadlessGame InventoryGame(const std::string& extraRoots = "[]") {
+    HeadlessGame game = FixtureEngine();
+    for (const char* clip : {"sfx/1", "sfx/5", "sfx/7"}) game.AddClip(clip, 0.5);
+    game.LoadText(InventorySceneJson(extraRoots), "inventory.json");
     return game;
 }
 
@@ -113,10 +225,12 @@ inline HeadlessGame ControllerGame() {
 // The controller scene one frame in: past the controller's first frame, with a frame's delta time
 // in effect for routines started from the test.
 struct ControllerFixture {
-    HeadlessGame game = fixtures::ControllerGame();
+    HeadlessGame game;
     Host* host = nullptr;  // on /Cabin/Box
 
-    ControllerFixture() {
+    ControllerFixture() : ControllerFixture(fixtures::ControllerGame()) {}
+    // Any scene built on the controller scene, loaded and not yet stepped.
+    explicit ControllerFixture(HeadlessGame loaded) : game(std::move(loaded)) {
         host = &game.Object("/Cabin/Box").AddComponent<Host>();
         game.Step();
     }
@@ -127,4 +241,67 @@ struct ControllerFixture {
     Ref<GameObject> Box() { return Ref<GameObject>(game.Object("/Cabin/Box")); }
     GameObject& Camera() { return game.Object("/Main Camera"); }
     GameObject& Arrow(int i) { return *gm().screenArrow[i]; }
+};
+
+// The inventory scene one frame in, nothing held.
+struct InventoryFixture : ControllerFixture {
+    // The paging arrows as the player meets them: shown or not, clickable or not.
+    struct ArrowState {
+        bool nextShown, nextOn, backShown, backOn;
+        friend bool operator==(const ArrowState&, const ArrowState&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const ArrowState& a) {
+            return out << "{next " << (a.nextShown ? "shown" : "hidden") << (a.nextOn ? "+on" : "+off") << ", back "
+                       << (a.backShown ? "shown" : "hidden") << (a.backOn ? "+on" : "+off") << "}";
+        }
+    };
+
+    explicit InventoryFixture(const std::string& extraRoots = "[]")
+        : ControllerFixture(fixtures::InventoryGame(extraRoots)) {}
+
+    Inventory& inv() { return gm().inventory; }
+    GameObject& Panel() { return Obj(fixtures::kPanel); }
+    GameObject& Next() { return *gm().inventoryArrows[0]; }
+    GameObject& Back() { return *gm().inventoryArrows[1]; }
+    ArrowState Arrows() { return {Next().ActiveSelf(), Next().ColliderEnabled(), Back().ActiveSelf(), Back().ColliderEnabled()}; }
+    GameObject& Frame(int slot) { return Obj(fixtures::FramePath(slot)); }
+    GameObject& Chosen(int slot) { return Obj(fixtures::ChosenPath(slot)); }
+    GameObject& Image(std::string_view key) { return Obj(fixtures::ImagePath(key)); }
+    static const char* Korean(std::string_view key) {
+        for (const auto& item : fixtures::kFixtureItems)
+            if (key == item.key) return item.korean;
+        ADD_FAILURE() << "no fixture item " << key;
+        return "";
+    }
+
+    // Takes a fixture item through the controller, as a scene item would, into the lowest free slot.
+    bool Give(std::string_view key, bool useItem = false) {
+        SceneList<std::string> names{std::string(key), Korean(key)};
+        return gm().GetItem(names, Ref<GameObject>(Image(key)), useItem, false);
+    }
+    // The first `count` fixture items, one per slot from 0, each hint played out.
+    void GiveFirst(int count) {
+        for (int i = 0; i < count; ++i) {
+            Give(fixtures::kFixtureItems[i].key);
+            game.Advance(0.4);
+        }
+    }
+    // Selects the item in `slot` through its plain frame.
+    void Select(int slot) { game.Click(fixtures::FramePath(slot)); }
+    // Pages the panel with an arrow and lets the slide finish.
+    void PageWith(GameObject& arrow) {
+        game.Click(arrow.Path());
+        game.Advance(fixtures::kPageMoveTime + 0.05);
+    }
+
+    // The clips started since the last call (or since the fixture was made).
+    std::vector<std::string> NewSounds() {
+        std::vector<std::string> out;
+        const auto& history = game.audio().History();
+        for (size_t i = soundsSeen_; i < history.size(); ++i) out.push_back(history[i].clip);
+        soundsSeen_ = history.size();
+        return out;
+    }
+
+private:
+    size_t soundsSeen_ = 0;
 };

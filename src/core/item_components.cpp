@@ -1,0 +1,218 @@
+#include "core/item_components.h"
+
+#include <utility>
+
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "services/audio_manager.h"
+
+namespace {
+
+constexpr int kSlotMoveSound = 1;
+constexpr const char* kEmptySlotNote = "빈 인벤토리는 선택할 수 없습니다.";
+
+GameManager& Controller() {
+    if (!GameManager::instance) throw ContentError("no GameManager in the scene");
+    return *GameManager::instance;
+}
+
+// Positions and keys compare as strings in which null and "" differ; a setting left empty means null.
+void NullIfEmpty(std::optional<std::string>& setting) {
+    if (setting && setting->empty()) setting.reset();
+}
+
+void PrintMessage(GameManager& gm, int number, float seconds) {
+    if (number != 0) gm.TextPrint(gm.textArr[gm.languageNumber].text[number], seconds);
+}
+
+void PlaySound(int number) { AudioManager::Instance().SFXPlay(number); }
+void PlayUnlessNone(int number) {
+    if (number != 0) PlaySound(number);
+}
+
+void ShowThenHide(const SceneList<Ref<GameObject>>& on, const SceneList<Ref<GameObject>>& off) {
+    for (auto& o : on) o->Show();
+    for (auto& o : off) o->Hide();
+}
+
+void Bubbles(GameManager& gm, const SceneList<Ref<GameObject>>& bubbles) {
+    if (!bubbles.empty()) gm.ThoughtSpeechBubble(bubbles[0], bubbles[1]);
+}
+
+void SelfBubble(GameManager& gm, bool selfBubble, int imageNumber) {
+    if (selfBubble) gm.SelfThoughtSpeechBubble(imageNumber);
+}
+
+void EndSelection(GameManager& gm) {
+    gm.inventory.inventorySelectString.reset();
+    gm.ItemTextPrint(std::nullopt);
+}
+
+// The goat statue's eye for the selected key: 0 for any other item or none.
+int EyeFor(const std::optional<std::string>& key) {
+    static constexpr const char* kEyeItems[] = {"Pigeon heart", "Blood", "Ear"};  // eyes 1 to 3
+    for (int i = 0; i < 3; ++i)
+        if (key == kEyeItems[i]) return i + 1;
+    return 0;
+}
+
+}  // namespace
+
+// ---- GetItem -------------------------------------------------------------------------------------
+
+void GetItem::OnFirstFrame() { NullIfEmpty(needItemString); }
+
+void GetItem::OnPointerClick() {
+    GameManager& gm = Controller();
+    if (!needItemString || needItemString == gm.inventory.inventorySelectString) Take(gm);
+    else Fail(gm);
+}
+
+void GetItem::Take(GameManager& gm) {
+    const std::optional<int> place = gm.SlotForItem(useItem);
+    if (!place) return;
+    if (activeOffGameObject) Object().Hide();
+    if (playSFX) PlaySound(sfxNumber);
+    gm.PutItem(*place, itemName, itemImage, printItemString);
+    ShowThenHide(onObjects, offObjects);
+}
+
+void GetItem::Fail(GameManager& gm) {
+    PrintMessage(gm, falseTextNumber, falseStringTime);
+    Bubbles(gm, bubbles);
+    SelfBubble(gm, selfBubble, selfBubbleImageNumber);
+    PlayUnlessNone(falseSFXNumber);
+    ShowThenHide(falseOnObjects, falseOffObjects);
+}
+
+// ---- UseItem -------------------------------------------------------------------------------------
+
+void UseItem::OnFirstFrame() { NullIfEmpty(nowPosition); }
+
+void UseItem::OnPointerClick() {
+    GameManager& gm = Controller();
+    if (nowPosition != gm.nowPosition) return;
+    if (gm.inventory.inventorySelectString == itemString) Succeed(gm);
+    else Fail(gm);
+}
+
+void UseItem::Succeed(GameManager& gm) {
+    if (useItem) gm.useItem();
+    PlayUnlessNone(trueSoundNumber);
+    PrintMessage(gm, trueTextNumber, trueTextTime);
+    ShowThenHide(trueOnObjects, trueOffObjects);
+}
+
+void UseItem::Fail(GameManager& gm) {
+    PrintMessage(gm, falseTextNumber, falseTextTime);
+    PlayUnlessNone(falseSoundNumber);
+    Bubbles(gm, bubbles);
+    SelfBubble(gm, selfBubble, selfBubbleImageNumber);
+    ShowThenHide(falseOnObjects, falseOffObjects);
+}
+
+// ---- RemoveItem ----------------------------------------------------------------------------------
+
+void RemoveItem::OnFirstFrame() { NullIfEmpty(nowPosition); }
+
+void RemoveItem::OnPointerClick() {
+    GameManager& gm = Controller();
+    if (nowPosition != gm.nowPosition) return;
+    if (sfxPlay) PlaySound(sfxNumber);
+    gm.RemoveItem(itemString, itemImage);
+}
+
+// ---- ItemMove ------------------------------------------------------------------------------------
+
+void ItemMove::OnPointerClick() {
+    if (item->ActiveSelf()) StartRoutine(Slide());
+}
+
+Routine ItemMove::Slide() {
+    Object().SetColliderEnabled(false);
+    const Vec3 p = item->LocalPosition();
+    if (p.y != itemTargetY) item->SetColliderEnabled(false);
+    StartRoutine(GameManager::Move_SmoothStep(item, itemTargetX - p.x, itemTargetY - p.y, moveTime));
+    co_await Seconds(moveTime);
+    item->SetColliderEnabled(true);
+    Object().SetColliderEnabled(true);
+}
+
+// ---- InventoryMove -------------------------------------------------------------------------------
+
+Routine InventoryMove::Slide() {
+    Object().SetColliderEnabled(false);
+    StartRoutine(GameManager::Move_SmoothStep(inventory, moveX, 0, moveTime));
+    co_await Seconds(moveTime);
+    arrow->Show();
+    Object().SetColliderEnabled(true);
+    Object().Hide();
+}
+
+// ---- InventoryScript -----------------------------------------------------------------------------
+
+void InventoryScript::OnPointerClick() {
+    GameManager& gm = Controller();
+    const Inventory& inv = gm.inventory;
+    const int s = inv.inventorySelectInt, n = number;
+    const bool selected = inv.inventorySelectString.has_value();
+    if (choise) {
+        if (s == n) {
+            Object().Hide();
+            inventorys[n]->Show();
+            EndSelection(gm);
+        }
+    } else if (selected && !inv.haveItem[n]) {
+        MoveSelectedHere(gm, s, n);
+    } else if (selected) {
+        inventorys_choise[s]->Hide();
+        inventorys[s]->Show();
+        inventorys[n]->Hide();
+        inventorys_choise[n]->Show();
+        Select(gm, n);
+    } else if (!inv.haveItem[n]) {
+        Debug::Log(kEmptySlotNote);
+    } else {
+        inventorys[n]->Hide();
+        inventorys_choise[n]->Show();
+        Select(gm, n);
+    }
+    TurnEyes(gm);
+}
+
+void InventoryScript::Select(GameManager& gm, int n) {
+    Inventory& inv = gm.inventory;
+    inv.inventorySelectInt = n;
+    inv.inventorySelectString = inv.haveItem[n];
+    gm.ItemTextPrint(inv.haveItemNames[gm.languageNumber][n]);
+}
+
+// The selection ends, and key, names and image go from slot s to the empty slot n.
+void InventoryScript::MoveSelectedHere(GameManager& gm, int s, int n) {
+    Inventory& inv = gm.inventory;
+    inventorys_choise[s]->Hide();
+    inventorys[s]->Show();
+    EndSelection(gm);
+    PlaySound(kSlotMoveSound);
+    inv.haveItem[n] = std::exchange(inv.haveItem[s], std::nullopt);
+    for (auto& row : inv.haveItemNames) row[n] = std::exchange(row[s], std::nullopt);
+    Ref<GameObject> image = inv.itemImages[s];
+    image->SetLocalPosition(GameManager::SlotPosition(n, image->LocalPosition().z));
+    inv.itemImages[n] = image;
+    inv.itemImages[s] = nullptr;
+    StartRoutine(gm.OffInventoryArrowItemMove());
+}
+
+// The eye shown last gives its place to the eye for the selected item; it may be the same eye, which
+// then starts its own movement again.
+void InventoryScript::TurnEyes(const GameManager& gm) {
+    if (!goatStatue->ActiveSelf() || ghost->ActiveSelf()) return;
+    int shown = 0;
+    for (int i = 0; i < goatStatueEye.size(); ++i)
+        if (goatStatueEye[i]->ActiveSelf()) shown = i;
+    GameObject& from = *goatStatueEye[shown];
+    GameObject& to = *goatStatueEye[EyeFor(gm.inventory.inventorySelectString)];
+    from.Hide();
+    to.SetLocalPosition(from.LocalPosition());
+    to.Show();
+}
