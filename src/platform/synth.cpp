@@ -43,6 +43,9 @@ constexpr int kMaxPartials = 64;
 constexpr int kMaxTracks = 32;
 constexpr int kMaxNotes = 20000;
 constexpr int kMaxLibraryNumber = 999;
+constexpr double kMaxSoundWork = 2000;    // layer-seconds (repeats counted) in one sound
+constexpr double kMaxMusicWork = 20000;   // layer-seconds of notes in one piece
+constexpr double kMaxTrackFrames = 64e6;  // frames of track buffers in one piece (4 bytes each)
 constexpr double kMaxHz = 24000;
 constexpr int kBlock = 32;  // frames between updates of pitch, cutoff and other slow controls
 constexpr double kPi = std::numbers::pi;
@@ -105,11 +108,11 @@ private:
 
 constexpr int kSineSize = 4096;
 
-// Two guard entries past a full cycle: a phase that rounds up to exactly 1 still reads in bounds.
-const std::array<float, kSineSize + 2>& SineTable() {
+// One cycle plus the entry after it, the upper neighbour interpolation needs for the last step.
+const std::array<float, kSineSize + 1>& SineTable() {
     static const auto table = [] {
-        std::array<float, kSineSize + 2> t{};
-        for (int i = 0; i <= kSineSize + 1; ++i) t[i] = static_cast<float>(std::sin(2 * kPi * i / kSineSize));
+        std::array<float, kSineSize + 1> t{};
+        for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(2 * kPi * i / kSineSize));
         return t;
     }();
     return table;
@@ -291,21 +294,21 @@ struct Lfo {
     }
 };
 
-struct EnvSpec {
+struct Envelope {
     double a = 0.001, h = 0, d = 0, s = 1, r = 0.005;
     bool linear = false;
     std::vector<std::pair<double, double>> points;  // when set, replaces a/h/d/s/r
 };
 
-struct FilterSpec {
+struct Filter {
     Svf::Type type = Svf::Type::LowPass;
     Curve cutoff = Curve::Constant(1000);
     double q = 0.707;
-    Lfo lfo;  // octaves
+    Lfo lfo;          // octaves
     double gain = 1;  // formants only
 };
 
-struct RepeatSpec {
+struct Repeat {
     int count = 1;
     double every = 0, jitter = 0, gain = 1, gainJitter = 0, pitchJitter = 0;
     double accel = 1;  // each interval is the last one times this (< 1: a bouncing object settling)
@@ -318,11 +321,11 @@ struct Partial {
     double ratio = 1, gain = 1, decay = 0;
 };
 
-struct LayerSpec {
+struct Layer {
     Osc osc = Osc::Sine;
     bool hasFreq = false;
-    Curve freq;  // Hz
-    double ratio = 1, detune = 0;  // detune in cents
+    Curve freq;                       // Hz
+    double ratio = 1, detune = 0;     // detune in cents
     Curve bend = Curve::Constant(0);  // semitones
     Lfo vibrato;                      // semitones
     int unison = 1;
@@ -336,50 +339,50 @@ struct LayerSpec {
     double pluckDecay = 1, brightness = 0.5;
     double phase = 0;
     double gain = 1, pan = 0, start = 0, length = -1;
-    EnvSpec env;
+    Envelope env;
     Lfo tremolo;
-    std::vector<FilterSpec> filters, formants;
+    std::vector<Filter> filters, formants;
     double drive = 0;
     bool reverse = false;
-    RepeatSpec repeat;
+    Repeat repeat;
 
     bool Pitched() const { return osc != Osc::Noise && osc != Osc::Dust; }
 };
 
-struct EchoSpec {
+struct Echo {
     double time = 0, feedback = 0, mix = 0, damp = 0.3;
     bool Active() const { return time > 0 && mix > 0; }
 };
 
-struct ReverbSpec {
+struct ReverbSettings {
     double mix = 0, size = 0.5, decay = 1.6, damp = 0.4, predelay = 0;
     bool Active() const { return mix > 0; }
 };
 
-struct EffectsSpec {
-    std::vector<FilterSpec> filters, formants;
+struct Effects {
+    std::vector<Filter> filters, formants;
     double drive = 0;
-    EchoSpec echo;
+    Echo echo;
 };
 
-struct SoundSpec {
+struct Sound {
     double length = 0;
     int channels = 1;
     double transpose = 0;
     Curve bend = Curve::Constant(0);  // semitones over the whole sound (a Doppler pass)
     bool hasEnv = false;
-    EnvSpec env;                      // over the whole sound, before the effects
-    std::vector<LayerSpec> layers;
-    EffectsSpec fx;
-    ReverbSpec reverb;
+    Envelope env;  // over the whole sound, before the effects
+    std::vector<Layer> layers;
+    Effects fx;
+    ReverbSettings reverb;
     bool reverse = false;
     double peakDb = -3;
     double fadeIn = 0.0005, fadeOut = 0.005;
     uint64_t seed = 0;
 };
 
-struct InstrumentSpec {
-    std::vector<LayerSpec> layers;
+struct Instrument {
+    std::vector<Layer> layers;
     double gain = 1;
     bool oneShot = false;
 };
@@ -390,28 +393,28 @@ struct NoteEvent {
     double velocity = 1;
 };
 
-struct TrackSpec {
+struct Track {
     int instrument = 0;
     std::vector<NoteEvent> notes;
     double gain = 1, pan = 0, send = 1, transpose = 0, gate = 1;
     double humaniseTime = 0, humaniseDetune = 0, humaniseVelocity = 0;
-    EffectsSpec fx;
+    Effects fx;
 };
 
-struct BedSpec {
-    SoundSpec sound;  // its length is filled in from the loop
+struct Bed {
+    Sound sound;  // its length is filled in from the loop
     double gain = 1;
     double period = 0;  // seconds; 0 = the whole loop
 };
 
-struct MusicSpec {
+struct Music {
     std::vector<std::pair<double, double>> tempo;  // (beat, bpm)
     double beatQuarters = 1;
     double loopBeats = -1;
-    std::vector<InstrumentSpec> instruments;
-    std::vector<TrackSpec> tracks;
-    std::vector<BedSpec> beds;
-    ReverbSpec reverb;
+    std::vector<Instrument> instruments;
+    std::vector<Track> tracks;
+    std::vector<Bed> beds;
+    ReverbSettings reverb;
     double wowRate = 0, wowDepth = 0;
     int channels = 2;
     double peakDb = -6;
@@ -524,7 +527,9 @@ Curve ParseRamp(Reader& r, double lo, double hi, Scale scale, bool notes) {
     return c;
 }
 
-Curve ParseCurve(const json& v, const std::string& path, double lo, double hi, Scale scale, bool notes) {
+// `maxTime` bounds the times of points (seconds, or beats for a tempo).
+Curve ParseCurve(const json& v, const std::string& path, double lo, double hi, Scale scale, bool notes,
+                 double maxTime = kMaxMusicSeconds) {
     if (v.is_number() || (notes && v.is_string())) return Curve::Constant(CurveValue(v, path, lo, hi, notes));
     if (v.is_array()) {
         Curve c;
@@ -534,7 +539,7 @@ Curve ParseCurve(const json& v, const std::string& path, double lo, double hi, S
         for (size_t i = 0; i < v.size(); ++i) {
             std::string p = path + "[" + std::to_string(i) + "]";
             if (!v[i].is_array() || v[i].size() != 2) throw SynthError(p + ": expected [time, value]");
-            double t = Reader::CheckNumber(v[i][0], p, 0, kMaxMusicSeconds);
+            double t = Reader::CheckNumber(v[i][0], p, 0, maxTime);
             if (!c.points.empty() && t < c.points.back().first)
                 throw SynthError(p + ": times must not go backwards");
             c.points.emplace_back(t, CurveValue(v[i][1], p, lo, hi, notes));
@@ -569,8 +574,8 @@ Lfo ReadLfo(Reader& parent, const std::string& key, double maxRate, double maxDe
     return lfo;
 }
 
-EnvSpec ReadEnv(Reader& parent) {
-    EnvSpec e;
+Envelope ReadEnv(Reader& parent) {
+    Envelope e;
     const json* v = parent.Get("env");
     if (!v) return e;
     Reader r(*v, parent.Path("env"));
@@ -602,9 +607,9 @@ EnvSpec ReadEnv(Reader& parent) {
     return e;
 }
 
-FilterSpec ParseFilter(const json& v, const std::string& path, bool formant) {
+Filter ParseFilter(const json& v, const std::string& path, bool formant) {
     Reader r(v, path);
-    FilterSpec f;
+    Filter f;
     std::string type = formant ? "bandpass" : r.String("type", "");
     if (type == "lowpass") f.type = Svf::Type::LowPass;
     else if (type == "highpass") f.type = Svf::Type::HighPass;
@@ -622,8 +627,8 @@ FilterSpec ParseFilter(const json& v, const std::string& path, bool formant) {
     return f;
 }
 
-std::vector<FilterSpec> ReadFilters(Reader& r, const std::string& key) {
-    std::vector<FilterSpec> out;
+std::vector<Filter> ReadFilters(Reader& r, const std::string& key) {
+    std::vector<Filter> out;
     const json* v = r.Get(key);
     if (!v) return out;
     std::string path = r.Path(key);
@@ -638,8 +643,10 @@ std::vector<FilterSpec> ReadFilters(Reader& r, const std::string& key) {
 }
 
 // Formant centres (Hz) and levels of sung vowels, a light adult voice.
-std::vector<FilterSpec> VowelFormants(char vowel) {
-    struct F { double f1, f2, f3; };
+std::vector<Filter> VowelFormants(char vowel) {
+    struct F {
+        double f1, f2, f3;
+    };
     F f{};
     switch (vowel) {
         case 'a': f = {850, 1220, 2810}; break;
@@ -649,7 +656,7 @@ std::vector<FilterSpec> VowelFormants(char vowel) {
         case 'u': f = {340, 780, 2400}; break;
         default: return {};
     }
-    std::vector<FilterSpec> out(3);
+    std::vector<Filter> out(3);
     const double freqs[] = {f.f1, f.f2, f.f3}, gains[] = {1.0, 0.55, 0.25}, qs[] = {7, 10, 14};
     for (int i = 0; i < 3; ++i) {
         out[i].type = Svf::Type::BandPass;
@@ -661,8 +668,8 @@ std::vector<FilterSpec> VowelFormants(char vowel) {
 }
 
 // "formants": [filter, ...] or "vowel": "a".
-std::vector<FilterSpec> ReadFormants(Reader& r) {
-    std::vector<FilterSpec> out;
+std::vector<Filter> ReadFormants(Reader& r) {
+    std::vector<Filter> out;
     if (r.Has("vowel") && r.Has("formants")) r.Fail("vowel", "give vowel or formants, not both");
     if (r.Has("vowel")) {
         std::string vowel = r.String("vowel", "");
@@ -678,8 +685,8 @@ std::vector<FilterSpec> ReadFormants(Reader& r) {
     return out;
 }
 
-EchoSpec ReadEcho(Reader& parent) {
-    EchoSpec e;
+Echo ReadEcho(Reader& parent) {
+    Echo e;
     const json* v = parent.Get("echo");
     if (!v) return e;
     Reader r(*v, parent.Path("echo"));
@@ -691,8 +698,8 @@ EchoSpec ReadEcho(Reader& parent) {
     return e;
 }
 
-ReverbSpec ReadReverb(Reader& parent) {
-    ReverbSpec rv;
+ReverbSettings ReadReverb(Reader& parent) {
+    ReverbSettings rv;
     const json* v = parent.Get("reverb");
     if (!v) return rv;
     Reader r(*v, parent.Path("reverb"));
@@ -705,8 +712,8 @@ ReverbSpec ReadReverb(Reader& parent) {
     return rv;
 }
 
-EffectsSpec ReadEffects(Reader& r) {
-    EffectsSpec fx;
+Effects ReadEffects(Reader& r) {
+    Effects fx;
     fx.filters = ReadFilters(r, "filter");
     fx.formants = ReadFormants(r);
     fx.drive = r.Number("drive", 0, 0, 100);
@@ -716,9 +723,11 @@ EffectsSpec ReadEffects(Reader& r) {
 
 Osc ParseOsc(Reader& r) {
     static const std::map<std::string, Osc> kNames = {
-        {"sine", Osc::Sine},   {"triangle", Osc::Triangle}, {"saw", Osc::Saw},
-        {"square", Osc::Square}, {"noise", Osc::Noise},     {"dust", Osc::Dust},
-        {"partials", Osc::Partials}, {"fm", Osc::Fm},       {"pluck", Osc::Pluck}};
+        {"sine", Osc::Sine},         {"triangle", Osc::Triangle},
+        {"saw", Osc::Saw},           {"square", Osc::Square},
+        {"noise", Osc::Noise},       {"dust", Osc::Dust},
+        {"partials", Osc::Partials}, {"fm", Osc::Fm},
+        {"pluck", Osc::Pluck}};
     std::string name = r.String("osc", "sine");
     auto it = kNames.find(name);
     if (it == kNames.end())
@@ -727,9 +736,9 @@ Osc ParseOsc(Reader& r) {
     return it->second;
 }
 
-LayerSpec ParseLayer(const json& v, const std::string& path, bool inInstrument) {
+Layer ParseLayer(const json& v, const std::string& path, bool inInstrument) {
     Reader r(v, path);
-    LayerSpec l;
+    Layer l;
     l.osc = ParseOsc(r);
     if (l.Pitched()) {
         if (r.Has("freq")) {
@@ -816,13 +825,13 @@ LayerSpec ParseLayer(const json& v, const std::string& path, bool inInstrument) 
     return l;
 }
 
-std::vector<LayerSpec> ReadLayers(Reader& r, bool inInstrument) {
+std::vector<Layer> ReadLayers(Reader& r, bool inInstrument) {
     const json* v = r.Get("layers");
     std::string path = r.Path("layers");
     if (!v) throw SynthError(path + ": required");
     if (!v->is_array() || v->empty() || v->size() > kMaxLayers)
         throw SynthError(path + ": expected a list of 1 to " + std::to_string(kMaxLayers) + " layers");
-    std::vector<LayerSpec> out;
+    std::vector<Layer> out;
     for (size_t i = 0; i < v->size(); ++i)
         out.push_back(ParseLayer((*v)[i], path + "[" + std::to_string(i) + "]", inInstrument));
     return out;
@@ -836,8 +845,8 @@ uint64_t ReadSeed(Reader& r, uint64_t fallback) {
 }
 
 // The body of a sound; `length` < 0 means the caller supplies it (music beds).
-SoundSpec ParseSoundBody(Reader& r, bool needLength, uint64_t seed) {
-    SoundSpec s;
+Sound ParseSoundBody(Reader& r, bool needLength, uint64_t seed) {
+    Sound s;
     if (needLength) s.length = r.Required("length", 0.001, kMaxSoundSeconds);
     const double channels = r.Number("channels", 1, 1, 2);
     if (channels != 1 && channels != 2) r.Fail("channels", "expected 1 or 2");
@@ -850,6 +859,14 @@ SoundSpec ParseSoundBody(Reader& r, bool needLength, uint64_t seed) {
     s.fx = ReadEffects(r);
     s.reverb = ReadReverb(r);
     s.reverse = r.Bool("reverse", false);
+    if (needLength) {
+        double work = 0;
+        for (const Layer& l : s.layers)
+            work += l.repeat.count * (l.length > 0 ? std::min(l.length, s.length) : s.length);
+        if (work > kMaxSoundWork)
+            r.Fail("layers", "too much to render (" + FormatNumber(work) + " layer-seconds, at most " +
+                                 FormatNumber(kMaxSoundWork) + ")");
+    }
     s.peakDb = r.Number("peak", -3, -60, 0);
     s.seed = ReadSeed(r, seed);
     bool tail = s.reverb.Active() || s.fx.echo.Active();
@@ -916,7 +933,8 @@ std::vector<NoteEvent> ParseNotes(const json& v, const std::string& path, double
         if (token[0] == '@') {
             char* stop = nullptr;
             velocity = std::strtod(token.c_str() + 1, &stop);
-            if (*stop != '\0' || !std::isfinite(velocity) || velocity < 0 || velocity > 4)
+            if (token.size() == 1 || *stop != '\0' || !std::isfinite(velocity) || velocity < 0 ||
+                velocity > 4)
                 throw SynthError(where + ": bad velocity");
             continue;
         }
@@ -933,7 +951,8 @@ std::vector<NoteEvent> ParseNotes(const json& v, const std::string& path, double
             size_t begin = 0;
             while (true) {
                 size_t end = token.find('+', begin);
-                std::string name = token.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+                std::string name =
+                    token.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
                 auto midi = ParseNoteName(name);
                 if (!midi || *midi < 0 || *midi > 127) throw SynthError(where + ": not a note name");
                 note.midi.push_back(*midi);
@@ -947,9 +966,9 @@ std::vector<NoteEvent> ParseNotes(const json& v, const std::string& path, double
     return out;
 }
 
-MusicSpec ParseMusic(const json& description, uint64_t seed) {
+Music ParseMusic(const json& description, uint64_t seed) {
     Reader r(description, "");
-    MusicSpec m;
+    Music m;
     m.seed = ReadSeed(r, seed);
     if (const json* beat = r.Get("beat")) {
         if (!beat->is_string()) r.Fail("beat", "expected a note value such as \"q\" or \"q.\"");
@@ -958,7 +977,7 @@ MusicSpec ParseMusic(const json& description, uint64_t seed) {
     const json* tempo = r.Get("tempo");
     if (!tempo) r.Fail("tempo", "required");
     if (tempo->is_array()) {
-        Curve c = ParseCurve(*tempo, r.Path("tempo"), 10, 400, Scale::Linear, false);
+        Curve c = ParseCurve(*tempo, r.Path("tempo"), 10, 400, Scale::Linear, false, 100000);
         m.tempo = c.points;
     } else {
         m.tempo.emplace_back(0, Reader::CheckNumber(*tempo, r.Path("tempo"), 10, 400));
@@ -983,7 +1002,7 @@ MusicSpec ParseMusic(const json& description, uint64_t seed) {
         r.Fail("instruments", "expected an object of named instruments");
     for (auto it = instruments->begin(); it != instruments->end(); ++it) {
         Reader ir(it.value(), r.Path("instruments") + "." + it.key());
-        InstrumentSpec inst;
+        Instrument inst;
         inst.layers = ReadLayers(ir, true);
         inst.gain = ir.Number("gain", 1, 0, 16);
         inst.oneShot = ir.Bool("oneShot", false);
@@ -1003,7 +1022,7 @@ MusicSpec ParseMusic(const json& description, uint64_t seed) {
     size_t notes = 0;
     for (size_t i = 0; i < tracks->size(); ++i) {
         Reader trk((*tracks)[i], tp + "[" + std::to_string(i) + "]");
-        TrackSpec t;
+        Track t;
         std::string inst = trk.String("instrument", "");
         auto found = names.find(inst);
         if (found == names.end()) trk.Fail("instrument", "no instrument named \"" + inst + "\"");
@@ -1035,7 +1054,7 @@ MusicSpec ParseMusic(const json& description, uint64_t seed) {
         if (!beds->is_array() || beds->size() > 8) throw SynthError(bp + ": expected a list of up to 8 beds");
         for (size_t i = 0; i < beds->size(); ++i) {
             Reader br((*beds)[i], bp + "[" + std::to_string(i) + "]");
-            BedSpec bed;
+            Bed bed;
             bed.gain = br.Number("gain", 1, 0, 16);
             bed.period = br.Number("period", 0, 1, kMaxMusicSeconds);
             bed.sound = ParseSoundBody(br, false, Mix(m.seed, 1000 + i));
@@ -1056,19 +1075,22 @@ struct LayerContext {
     const Curve* soundBend = nullptr;  // the sound's own bend, in the sound's time
     double soundSpan = 0;              // the sound's length, for soundBend
     double soundTime = 0;              // where this layer starts in the sound, seconds
-    double baseHz = 0;        // the note's pitch inside an instrument, 0 outside
-    double semitones = 0;     // transpose, humanise, repeat jitter
-    double lengthSeconds = 0; // the layer's span
-    double gateSeconds = 0;   // when its release starts
+    double baseHz = 0;         // the note's pitch inside an instrument, 0 outside
+    double semitones = 0;      // transpose, humanise, repeat jitter
+    double spanSeconds = 0;    // the layer's declared length, which untimed ramps stretch over
+    double lengthSeconds = 0;  // what is rendered: the span, or less where the layer falls silent
+    double gateSeconds = 0;    // when its release starts
     uint64_t seed = 0;
 };
 
 // Fills `out` with the envelope; all arithmetic in doubles so long envelopes do not drift.
-void FillEnvelope(const EnvSpec& e, int frames, int sampleRate, double gateSeconds, float* out) {
+void FillEnvelope(const Envelope& e, int frames, int sampleRate, double gateSeconds, float* out) {
     if (!e.points.empty()) {
         // Segment by segment: frame i of a segment from (ta, va) to (tb, vb) is the straight line
         // between them at i / sampleRate.
-        auto frameAt = [&](double t) { return std::clamp(static_cast<long>(std::ceil(t * sampleRate)), 0L, static_cast<long>(frames)); };
+        auto frameAt = [&](double t) {
+            return std::clamp(static_cast<long>(std::ceil(t * sampleRate)), 0L, static_cast<long>(frames));
+        };
         long i = frameAt(e.points.front().first);
         std::fill(out, out + i, static_cast<float>(e.points.front().second));
         for (size_t k = 1; k < e.points.size(); ++k) {
@@ -1102,7 +1124,8 @@ void FillEnvelope(const EnvSpec& e, int frames, int sampleRate, double gateSecon
             for (; i < end; ++i) out[i] = static_cast<float>(1 - span * (i - first) / decay);
         } else {
             double p = 1;
-            for (; i < end; ++i, p *= k) out[i] = static_cast<float>(e.s + span * (p - 0.001 * (i - first) / decay));
+            for (; i < end; ++i, p *= k)
+                out[i] = static_cast<float>(e.s + span * (p - 0.001 * (i - first) / decay));
         }
     }
     if (i < gate) {
@@ -1117,7 +1140,6 @@ void FillEnvelope(const EnvSpec& e, int frames, int sampleRate, double gateSecon
     }
     if (i < frames) std::fill(out + i, out + frames, 0.0f);
 }
-
 
 // One cycle in the 32-bit phase accumulators: the phase wraps by itself and needs no branch.
 constexpr double kCycle = 4294967296.0;
@@ -1173,8 +1195,8 @@ struct BandBank {
 class LayerRenderer {
 public:
     // `envelope` is scratch space, kept by the caller so notes do not each allocate their own.
-    LayerRenderer(const LayerSpec& spec, const LayerContext& ctx, std::vector<float>& envelope)
-        : spec_(spec), ctx_(ctx), rng_(ctx.seed), table_(SineTable().data()), env_(envelope) {}
+    LayerRenderer(const Layer& layer, const LayerContext& ctx, std::vector<float>& envelope)
+        : layer_(layer), ctx_(ctx), rng_(ctx.seed), table_(SineTable().data()), env_(envelope) {}
 
     // Renders the layer (without its repeats) into out[0, frames).
     void Render(float* out, int frames) {
@@ -1182,13 +1204,13 @@ public:
         // Whole blocks throughout (see AddScaled); the envelope's padding is silence.
         const size_t padded = (static_cast<size_t>(frames) + kBlock - 1) / kBlock * kBlock;
         if (env_.size() < padded) env_.resize(padded);
-        FillEnvelope(spec_.env, frames, sr, ctx_.gateSeconds, env_.data());
+        FillEnvelope(layer_.env, frames, sr, ctx_.gateSeconds, env_.data());
         std::fill(env_.begin() + frames, env_.begin() + padded, 0.0f);
         Prepare();
-        filters_.assign(spec_.filters.size(), Svf{});
-        banks_.assign((spec_.formants.size() + 3) / 4, BandBank{});
+        filters_.assign(layer_.filters.size(), Svf{});
+        banks_.assign((layer_.formants.size() + 3) / 4, BandBank{});
         uint32_t tremoloPhase = 1u << 30;  // a quarter cycle: the gain starts at its top
-        const uint32_t tremoloStep = static_cast<uint32_t>(spec_.tremolo.rate / sr * kCycle);
+        const uint32_t tremoloStep = static_cast<uint32_t>(std::fmod(layer_.tremolo.rate / sr, 1.0) * kCycle);
         float block[kBlock], sum[kBlock];
         double hz0 = Hz(0);
         const float* table = table_;
@@ -1201,31 +1223,31 @@ public:
             hz0 = hz1;
             Oscillate(block, inc0, step, t0, t1);
             MultiplyBlock(block, env_.data() + start);
-            if (spec_.tremolo.Active()) {
-                const float d = static_cast<float>(spec_.tremolo.depth) * 0.5f;
+            if (layer_.tremolo.Active()) {
+                const float d = static_cast<float>(layer_.tremolo.depth) * 0.5f;
                 for (int i = 0; i < kBlock; ++i, tremoloPhase += tremoloStep)
                     block[i] *= 1 - d * (1 - SinPhase(table, tremoloPhase));
             }
             const double tm = (t0 + t1) / 2;
-            for (size_t f = 0; f < spec_.filters.size(); ++f) {
-                const FilterSpec& fs = spec_.filters[f];
+            for (size_t f = 0; f < layer_.filters.size(); ++f) {
+                const Filter& fs = layer_.filters[f];
                 filters_[f].Set(Cutoff(fs, tm), fs.q, sr);
                 filters_[f].Run(fs.type, block, block, kBlock);
             }
             if (!banks_.empty()) {
                 std::fill(sum, sum + kBlock, 0.0f);
-                for (size_t f = 0; f < spec_.formants.size(); ++f) {
-                    const FilterSpec& fs = spec_.formants[f];
+                for (size_t f = 0; f < layer_.formants.size(); ++f) {
+                    const Filter& fs = layer_.formants[f];
                     banks_[f / 4].Set(static_cast<int>(f % 4), Cutoff(fs, tm), fs.q, fs.gain, sr);
                 }
                 for (BandBank& b : banks_) b.Add(block, sum);
                 std::copy(sum, sum + kBlock, block);
             }
-            if (spec_.drive > 0) {
-                const float d = static_cast<float>(spec_.drive), norm = 1 / FastTanh(d);
+            if (layer_.drive > 0) {
+                const float d = static_cast<float>(layer_.drive), norm = 1 / FastTanh(d);
                 for (int i = 0; i < kBlock; ++i) block[i] = FastTanh(d * block[i]) * norm;
             }
-            const float g = static_cast<float>(spec_.gain);
+            const float g = static_cast<float>(layer_.gain);
             if (n == kBlock) ScaleBlock(out + start, block, g);
             else
                 for (int i = 0; i < n; ++i) out[start + i] = g * block[i];
@@ -1233,7 +1255,7 @@ public:
         // A resonant filter may still ring when the layer ends; a 1 ms ramp keeps the cut clean.
         const int tail = std::min(frames, sr / 1000 + 1);
         for (int i = 0; i < tail; ++i) out[frames - 1 - i] *= static_cast<float>(i) / tail;
-        if (spec_.reverse) std::reverse(out, out + frames);
+        if (layer_.reverse) std::reverse(out, out + frames);
     }
 
 private:
@@ -1245,25 +1267,25 @@ private:
     }
 
     double Hz(double t) const {
-        double base = spec_.hasFreq ? spec_.freq.At(t, ctx_.lengthSeconds) : ctx_.baseHz;
-        double semis = ctx_.semitones + spec_.detune / 100 + spec_.bend.At(t, ctx_.lengthSeconds) +
-                       spec_.vibrato.At(t);
+        double base = layer_.hasFreq ? layer_.freq.At(t, ctx_.spanSeconds) : ctx_.baseHz;
+        double semis =
+            ctx_.semitones + layer_.detune / 100 + layer_.bend.At(t, ctx_.spanSeconds) + layer_.vibrato.At(t);
         if (ctx_.soundBend) semis += ctx_.soundBend->At(ctx_.soundTime + t, ctx_.soundSpan);
-        return std::min(base * spec_.ratio * std::pow(2.0, semis / 12), 0.5 * ctx_.sampleRate);
+        return std::min(base * layer_.ratio * std::pow(2.0, semis / 12), 0.5 * ctx_.sampleRate);
     }
-    double Cutoff(const FilterSpec& f, double t) const {
-        double c = f.cutoff.At(t, ctx_.lengthSeconds);
+    double Cutoff(const Filter& f, double t) const {
+        double c = f.cutoff.At(t, ctx_.spanSeconds);
         if (f.lfo.Active()) c *= std::pow(2.0, f.lfo.At(t));
         return c;
     }
 
     void Prepare() {
-        const int voices = spec_.Pitched() ? spec_.unison : 1;
-        const uint32_t start = static_cast<uint32_t>(spec_.phase * kCycle);
+        const int voices = layer_.Pitched() ? layer_.unison : 1;
+        const uint32_t start = static_cast<uint32_t>(layer_.phase * kCycle);
         phases_.assign(voices, start);
         voiceRatio_.assign(voices, 1.0);
         for (int v = 0; v < voices && voices > 1; ++v) {
-            double cents = spec_.unisonDetune * (static_cast<double>(v) / (voices - 1) - 0.5);
+            double cents = layer_.unisonDetune * (static_cast<double>(v) / (voices - 1) - 0.5);
             voiceRatio_[v] = std::pow(2.0, cents / 1200);
             phases_[v] = start + rng_.Next();  // voices that start together would comb
         }
@@ -1271,14 +1293,15 @@ private:
         pink_.fill(0);
         brown_ = 0;
         modPhase_ = 0;
-        if (spec_.osc == Osc::Partials) {
+        if (layer_.osc == Osc::Partials) {
             partialK_.clear();
-            rotors_.assign((spec_.partials.size() + 3) / 4, Rotors{});
+            rotors_.assign((layer_.partials.size() + 3) / 4, Rotors{});
             float loudest = 0;
-            const double angle = 2 * kPi * spec_.phase;
-            for (size_t p = 0; p < spec_.partials.size(); ++p) {
-                const Partial& part = spec_.partials[p];
-                partialK_.push_back(part.decay > 0 ? std::pow(0.001, 1.0 / (part.decay * ctx_.sampleRate)) : 1.0);
+            const double angle = 2 * kPi * layer_.phase;
+            for (size_t p = 0; p < layer_.partials.size(); ++p) {
+                const Partial& part = layer_.partials[p];
+                partialK_.push_back(part.decay > 0 ? std::pow(0.001, 1.0 / (part.decay * ctx_.sampleRate))
+                                                   : 1.0);
                 Rotors& rt = rotors_[p / 4];
                 rt.x[p % 4] = static_cast<float>(part.gain * std::cos(angle));
                 rt.y[p % 4] = static_cast<float>(part.gain * std::sin(angle));
@@ -1287,47 +1310,48 @@ private:
             }
             partialFloor_ = 1e-4f * loudest;  // −80 dB under the loudest partial: no longer heard
         }
-        if (spec_.osc == Osc::Pluck) PreparePluck();
+        if (layer_.osc == Osc::Pluck) PreparePluck();
     }
 
     void PreparePluck() {
         const double hz = std::max(20.0, Hz(0));
-        loopBlend_ = 0.5 - 0.45 * spec_.brightness;
-        const double period = ctx_.sampleRate / hz - loopBlend_;  // the loop's two-tap average delays by its blend
+        loopBlend_ = 0.5 - 0.45 * layer_.brightness;
+        const double period =
+            ctx_.sampleRate / hz - loopBlend_;  // the loop's two-tap average delays by its blend
         delayInt_ = std::max(2, static_cast<int>(period));
         delayFrac_ = period - delayInt_;
         line_.assign(delayInt_ + 2, 0.0f);
         // Excitation: one period of noise, darkened by brightness.
         float lp = 0;
-        const float a = static_cast<float>(0.15 + 0.85 * spec_.brightness);
+        const float a = static_cast<float>(0.15 + 0.85 * layer_.brightness);
         for (auto& s : line_) {
             lp += a * (rng_.Bipolar() - lp);
             s = lp;
         }
         lineIndex_ = 0;
-        loopGain_ = std::pow(0.001, 1.0 / (hz * spec_.pluckDecay));
+        loopGain_ = std::pow(0.001, 1.0 / (hz * layer_.pluckDecay));
         lastOut_ = 0;
     }
 
-    // inc0: phase increment of the block's first frame (in 2^-32 cycles), step: its change per frame.
-    // One block of kBlock frames of the raw oscillator.
+    // One block of kBlock frames of the raw oscillator. inc0: the phase increment of the block's
+    // first frame (in 2^-32 cycles); step: its change per frame.
     void Oscillate(float* __restrict out, double inc0, double step, double t0, double t1) {
         constexpr int n = kBlock;
         const int voices = static_cast<int>(phases_.size());
-        switch (spec_.osc) {
+        switch (layer_.osc) {
             case Osc::Sine:
             case Osc::Triangle:
             case Osc::Saw:
             case Osc::Square: {
                 std::fill(out, out + n, 0.0f);
-                const double w0 = spec_.osc == Osc::Square ? spec_.width.At(t0, ctx_.lengthSeconds) : 0.5;
-                const double w1 = spec_.osc == Osc::Square ? spec_.width.At(t1, ctx_.lengthSeconds) : 0.5;
+                const double w0 = layer_.osc == Osc::Square ? layer_.width.At(t0, ctx_.spanSeconds) : 0.5;
+                const double w1 = layer_.osc == Osc::Square ? layer_.width.At(t1, ctx_.spanSeconds) : 0.5;
                 const float wStep = static_cast<float>((w1 - w0) / n);
                 for (int v = 0; v < voices; ++v) {
                     const double r = voiceRatio_[v];
                     int64_t inc = static_cast<int64_t>(inc0 * r), dInc = static_cast<int64_t>(step * r);
                     uint32_t ph = phases_[v];
-                    switch (spec_.osc) {
+                    switch (layer_.osc) {
                         case Osc::Sine:
                             for (int i = 0; i < n; ++i, ph += static_cast<uint32_t>(inc), inc += dInc)
                                 out[i] += SinPhase(table_, ph);
@@ -1341,17 +1365,20 @@ private:
                             break;
                         case Osc::Saw:
                             for (int i = 0; i < n; ++i, ph += static_cast<uint32_t>(inc), inc += dInc) {
-                                const float t = PhaseFraction(ph), dt = static_cast<float>(inc * (1 / kCycle));
+                                const float t = PhaseFraction(ph),
+                                            dt = static_cast<float>(inc * (1 / kCycle));
                                 out[i] += 2 * t - 1 - Blep(t, dt);
                             }
                             break;
                         default:
                             for (int i = 0; i < n; ++i, ph += static_cast<uint32_t>(inc), inc += dInc) {
                                 const float w = static_cast<float>(w0) + wStep * i;
-                                const float t = PhaseFraction(ph), dt = static_cast<float>(inc * (1 / kCycle));
-                                // Centred so any width has no DC: high (1 − w), low −w, a step of 1 each way.
+                                const float t = PhaseFraction(ph),
+                                            dt = static_cast<float>(inc * (1 / kCycle));
+                                // Centred so any width has no DC: high (1 − w), low −w.
                                 float s = t < w ? 1 - w : -w;
-                                s += 0.5f * (Blep(t, dt) - Blep(PhaseFraction(ph - static_cast<uint32_t>(w * kCycle)), dt));
+                                s += 0.5f * (Blep(t, dt) -
+                                             Blep(PhaseFraction(ph - static_cast<uint32_t>(w * kCycle)), dt));
                                 out[i] += 2 * s;
                             }
                             break;
@@ -1363,7 +1390,7 @@ private:
                 break;
             }
             case Osc::Noise:
-                switch (spec_.color) {
+                switch (layer_.color) {
                     case Color::White:
                         for (int i = 0; i < n; ++i) out[i] = rng_.Bipolar();
                         break;
@@ -1395,8 +1422,8 @@ private:
                 }
                 break;
             case Osc::Dust: {
-                const double d0 = spec_.density.At(t0, ctx_.lengthSeconds) / ctx_.sampleRate;
-                const double d1 = spec_.density.At(t1, ctx_.lengthSeconds) / ctx_.sampleRate;
+                const double d0 = layer_.density.At(t0, ctx_.spanSeconds) / ctx_.sampleRate;
+                const double d1 = layer_.density.At(t1, ctx_.spanSeconds) / ctx_.sampleRate;
                 const double dStep = (d1 - d0) / n;
                 for (int i = 0; i < n; ++i) {
                     const double p = d0 + dStep * i;
@@ -1418,10 +1445,11 @@ private:
                     bool any = false;
                     for (int l = 0; l < 4; ++l) {
                         const size_t p = g * 4 + l;
-                        if (p >= spec_.partials.size() || !rt.live[l]) continue;
-                        const double turn = cycles * spec_.partials[p].ratio;
+                        if (p >= layer_.partials.size() || !rt.live[l]) continue;
+                        const double turn = cycles * layer_.partials[p].ratio;
                         // Past 0.45 of the sample rate a partial would fold back as a wrong note.
-                        if (turn >= 0.45 || rt.x[l] * rt.x[l] + rt.y[l] * rt.y[l] < partialFloor_ * partialFloor_) {
+                        if (turn >= 0.45 ||
+                            rt.x[l] * rt.x[l] + rt.y[l] * rt.y[l] < partialFloor_ * partialFloor_) {
                             rt.live[l] = false;
                             rt.x[l] = rt.y[l] = rt.c[l] = rt.s[l] = 0;
                             continue;
@@ -1438,11 +1466,11 @@ private:
                 break;
             }
             case Osc::Fm: {
-                const double i0 = spec_.index.At(t0, ctx_.lengthSeconds) / (2 * kPi) * kCycle;
-                const double i1 = spec_.index.At(t1, ctx_.lengthSeconds) / (2 * kPi) * kCycle;
+                const double i0 = layer_.index.At(t0, ctx_.spanSeconds) / (2 * kPi) * kCycle;
+                const double i1 = layer_.index.At(t1, ctx_.spanSeconds) / (2 * kPi) * kCycle;
                 int64_t inc = static_cast<int64_t>(inc0), dInc = static_cast<int64_t>(step);
-                int64_t mInc = static_cast<int64_t>(inc0 * spec_.modRatio);
-                const int64_t dmInc = static_cast<int64_t>(step * spec_.modRatio);
+                int64_t mInc = static_cast<int64_t>(inc0 * layer_.modRatio);
+                const int64_t dmInc = static_cast<int64_t>(step * layer_.modRatio);
                 uint32_t ph = phases_[0], mph = modPhase_;
                 const double iStep = (i1 - i0) / n;
                 for (int i = 0; i < n; ++i) {
@@ -1483,7 +1511,7 @@ private:
         }
     }
 
-    const LayerSpec& spec_;
+    const Layer& layer_;
     LayerContext ctx_;
     Rng rng_;
     const float* table_;
@@ -1525,9 +1553,8 @@ private:
     float lastOut_ = 0;
 };
 
-
 // Seconds after note-off (or the natural end) that a layer still sounds.
-double LayerRelease(const LayerSpec& l) { return l.env.points.empty() ? l.env.r : 0.0; }
+double LayerRelease(const Layer& l) { return l.env.points.empty() ? l.env.r : 0.0; }
 
 double LowestValue(const Curve& c) {
     switch (c.kind) {
@@ -1544,20 +1571,21 @@ double LowestValue(const Curve& c) {
 
 // How long the layer's filters keep ringing after their input stops: a resonance at f with
 // quality q falls 60 dB in about 2.2·q/f seconds (taken at the lowest cutoff it reaches).
-double RingSeconds(const LayerSpec& l) {
+double RingSeconds(const Layer& l) {
     double ring = 0;
-    auto consider = [&](const FilterSpec& f) {
-        double hz = std::max(10.0, LowestValue(f.cutoff) * (f.lfo.Active() ? std::pow(2.0, -std::abs(f.lfo.depth)) : 1.0));
+    auto consider = [&](const Filter& f) {
+        double hz = std::max(
+            10.0, LowestValue(f.cutoff) * (f.lfo.Active() ? std::pow(2.0, -std::abs(f.lfo.depth)) : 1.0));
         ring = std::max(ring, 2.2 * std::max(f.q, 0.707) / hz);
     };
-    for (const FilterSpec& f : l.filters) consider(f);
-    for (const FilterSpec& f : l.formants) consider(f);
+    for (const Filter& f : l.filters) consider(f);
+    for (const Filter& f : l.formants) consider(f);
     return ring + 0.002;
 }
 
 // When a layer that is not held falls silent on its own (a percussive envelope, or points that end
 // at zero), counted from its start; a negative value means it sounds to the end of its span.
-double NaturalEnd(const LayerSpec& l) {
+double NaturalEnd(const Layer& l) {
     if (l.reverse) return -1;  // reversed, its silent part comes first
     double end = -1;
     if (!l.env.points.empty()) {
@@ -1582,36 +1610,42 @@ double NaturalEnd(const LayerSpec& l) {
     return end < 0 ? -1 : end + RingSeconds(l);
 }
 
-// The span of one layer inside a note held for `gate` seconds.
-double NoteLayerLength(const LayerSpec& l, double gate, bool oneShot) {
+// The span of one layer inside a note held for `gate` seconds: its explicit length, the end of its
+// points, its whole envelope (one-shot), or the gate plus its release.
+double NoteLayerSpan(const Layer& l, double gate, bool oneShot) {
     if (l.length > 0) return l.length;
-    const double natural = NaturalEnd(l);
-    double held = gate + LayerRelease(l) + RingSeconds(l);
-    if (!l.env.points.empty()) held = l.env.points.back().first + RingSeconds(l);
-    else if (oneShot) held = l.env.a + l.env.h + l.env.d + RingSeconds(l);
-    return natural > 0 ? std::min(held, natural) : held;
+    if (!l.env.points.empty()) return l.env.points.back().first + RingSeconds(l);
+    if (oneShot) return l.env.a + l.env.h + l.env.d + RingSeconds(l);
+    return gate + LayerRelease(l) + RingSeconds(l);
 }
 
-// Adds the layer and its repeats into dest (mono, destFrames long) starting at `offsetFrames`.
+// What of that span is rendered: it stops early where the layer falls silent by itself.
+double NoteLayerLength(const Layer& l, double gate, bool oneShot) {
+    const double span = NoteLayerSpan(l, gate, oneShot), natural = l.length > 0 ? -1 : NaturalEnd(l);
+    return natural > 0 ? std::min(span, natural) : span;
+}
+
 // Scratch buffers a layer renders into, kept between layers and notes.
 struct Scratch {
     std::vector<float> layer, envelope;
 };
 
-void AddLayer(const LayerSpec& spec, LayerContext ctx, float gain, long offsetFrames, float* dest,
+// Adds the layer and its repeats into dest (mono, destFrames long) starting at `offsetFrames`.
+
+void AddLayer(const Layer& layer, LayerContext ctx, float gain, long offsetFrames, float* dest,
               long destFrames, Scratch& scratch) {
     const int sr = ctx.sampleRate;
     Rng jitter(Mix(ctx.seed, 77));
     const uint64_t baseSeed = ctx.seed;
     const double baseSemis = ctx.semitones;
-    double repeatGain = 1, position = spec.start, interval = spec.repeat.every;
+    double repeatGain = 1, position = layer.start, interval = layer.repeat.every;
     const double soundTime = ctx.soundTime;
-    for (int k = 0; k < spec.repeat.count;
-         ++k, repeatGain *= spec.repeat.gain, position += interval, interval *= spec.repeat.accel) {
-        double at = position + spec.repeat.jitter * jitter.Unit();
+    for (int k = 0; k < layer.repeat.count;
+         ++k, repeatGain *= layer.repeat.gain, position += interval, interval *= layer.repeat.accel) {
+        double at = position + layer.repeat.jitter * jitter.Unit();
         ctx.soundTime = soundTime + at;
-        double g = repeatGain * (1 - spec.repeat.gainJitter * jitter.Unit());
-        ctx.semitones = baseSemis + spec.repeat.pitchJitter * (2 * jitter.Unit() - 1);
+        double g = repeatGain * (1 - layer.repeat.gainJitter * jitter.Unit());
+        ctx.semitones = baseSemis + layer.repeat.pitchJitter * (2 * jitter.Unit() - 1);
         ctx.seed = k == 0 ? baseSeed : Mix(baseSeed, k);
         long begin = offsetFrames + std::lround(at * sr);
         long frames = std::lround(ctx.lengthSeconds * sr);
@@ -1619,7 +1653,7 @@ void AddLayer(const LayerSpec& spec, LayerContext ctx, float gain, long offsetFr
         frames = std::min(frames, destFrames - begin);
         if (frames <= 0) continue;
         if (scratch.layer.size() < static_cast<size_t>(frames)) scratch.layer.resize(frames);
-        LayerRenderer(spec, ctx, scratch.envelope).Render(scratch.layer.data(), static_cast<int>(frames));
+        LayerRenderer(layer, ctx, scratch.envelope).Render(scratch.layer.data(), static_cast<int>(frames));
         const float total = static_cast<float>(g) * gain;
         float* d = dest + begin;
         AddScaled(d, scratch.layer.data(), total, frames);
@@ -1628,13 +1662,14 @@ void AddLayer(const LayerSpec& spec, LayerContext ctx, float gain, long offsetFr
 
 // ─── Effects ─────────────────────────────────────────────────────────────────────────────────────
 
-void ApplyFilters(const std::vector<FilterSpec>& filters, float* x, long frames, int sr, double span) {
-    for (const FilterSpec& f : filters) {
+void ApplyFilters(const std::vector<Filter>& filters, float* x, long frames, int sr, double span) {
+    for (const Filter& f : filters) {
         Svf svf;
         if (f.cutoff.IsConstant() && !f.lfo.Active()) {
             svf.Set(f.cutoff.First(), f.q, sr);
             for (long start = 0; start < frames; start += 1 << 16)
-                svf.Run(f.type, x + start, x + start, static_cast<int>(std::min<long>(1 << 16, frames - start)));
+                svf.Run(f.type, x + start, x + start,
+                        static_cast<int>(std::min<long>(1 << 16, frames - start)));
             continue;
         }
         for (long start = 0; start < frames; start += kBlock) {
@@ -1654,7 +1689,7 @@ void ApplyDrive(double drive, float* x, long frames) {
     for (long i = 0; i < frames; ++i) x[i] = FastTanh(d * x[i]) * norm;
 }
 
-void ApplyEcho(const EchoSpec& e, float* x, long frames, int sr) {
+void ApplyEcho(const Echo& e, float* x, long frames, int sr) {
     if (!e.Active()) return;
     const long delay = std::max(1L, std::lround(e.time * sr));
     std::vector<float> line(delay, 0.0f);
@@ -1671,7 +1706,7 @@ void ApplyEcho(const EchoSpec& e, float* x, long frames, int sr) {
     }
 }
 
-void ApplyFormants(const std::vector<FilterSpec>& formants, float* x, long frames, int sr, double span) {
+void ApplyFormants(const std::vector<Filter>& formants, float* x, long frames, int sr, double span) {
     if (formants.empty()) return;
     std::vector<BandBank> banks((formants.size() + 3) / 4);
     float in[kBlock], sum[kBlock];
@@ -1691,7 +1726,7 @@ void ApplyFormants(const std::vector<FilterSpec>& formants, float* x, long frame
     }
 }
 
-void ApplyEffects(const EffectsSpec& fx, float* x, long frames, int sr, double span) {
+void ApplyEffects(const Effects& fx, float* x, long frames, int sr, double span) {
     ApplyFilters(fx.filters, x, frames, sr, span);
     ApplyFormants(fx.formants, x, frames, sr, span);
     ApplyDrive(fx.drive, x, frames);
@@ -1705,15 +1740,15 @@ void ApplyEffects(const EffectsSpec& fx, float* x, long frames, int sr, double s
 // on whole blocks, which their delays (at least a block long) allow.
 class Reverb {
 public:
-    Reverb(const ReverbSpec& spec, int sr) {
+    Reverb(const ReverbSettings& settings, int sr) {
         static constexpr double kLinesMs[kLines] = {31.3, 37.1, 41.9, 45.7, 53.3, 59.9, 67.1, 73.7};
         static constexpr double kDiffuseMs[kDiffusers] = {4.77, 3.59, 12.73, 9.31};
-        const double scale = 0.45 + 1.1 * spec.size;
+        const double scale = 0.45 + 1.1 * settings.size;
         int longest = 1;
         for (int l = 0; l < kLines; ++l) {
             const int frames = std::max(8, static_cast<int>(kLinesMs[l] * scale * sr / 1000));
             length_[l] = static_cast<uint32_t>(frames);
-            gains_[l] = static_cast<float>(std::pow(10.0, -3.0 * frames / (spec.decay * sr)));
+            gains_[l] = static_cast<float>(std::pow(10.0, -3.0 * frames / (settings.decay * sr)));
             longest = std::max(longest, frames);
         }
         size_t rows = 1;
@@ -1722,8 +1757,8 @@ public:
         ring_.assign(rows * kLines, 0.0f);
         for (int d = 0; d < kDiffusers; ++d)
             diffusers_[d].assign(std::max(kBlock, static_cast<int>(kDiffuseMs[d] * sr / 1000)), 0.0f);
-        predelay_.assign(std::max(1L, std::lround(spec.predelay * sr)), 0.0f);
-        damp_ = static_cast<float>(0.05 + 0.8 * spec.damp);
+        predelay_.assign(std::max(1L, std::lround(settings.predelay * sr)), 0.0f);
+        damp_ = static_cast<float>(0.05 + 0.8 * settings.damp);
     }
 
     // The reverb of in[0, n), written to left and right.
@@ -1818,12 +1853,12 @@ struct Buffer {
     Buffer(int c, long f) : channels(c), frames(f), samples(static_cast<size_t>(c) * f, 0.0f) {}
 };
 
-// Mixes reverb into an interleaved buffer; `send` is the reverb's (mono) input.
 // Adds the reverb of send[0, frames) into `out` scaled by `wet`, frame i landing on i mod out.frames
 // (a loop's overhang folds onto its start). Works in chunks, so no full-length copies are made.
-void AddReverbFolded(const ReverbSpec& spec, const float* send, long frames, Buffer& out, float wet, int sr) {
+void AddReverbFolded(const ReverbSettings& settings, const float* send, long frames, Buffer& out, float wet,
+                     int sr) {
     constexpr long kChunk = 4096;
-    Reverb reverb(spec, sr);
+    Reverb reverb(settings, sr);
     std::vector<float> left(kChunk), right(kChunk);
     long j = 0;  // where frame `start` lands in out
     for (long start = 0; start < frames; start += kChunk) {
@@ -1841,10 +1876,11 @@ void AddReverbFolded(const ReverbSpec& spec, const float* send, long frames, Buf
     }
 }
 
-void AddReverb(const ReverbSpec& spec, const float* send, Buffer& out, int sr) {
-    const float wet = static_cast<float>(spec.mix);
+// Mixes reverb into an interleaved buffer; `send` is the reverb's (mono) input.
+void AddReverb(const ReverbSettings& settings, const float* send, Buffer& out, int sr) {
+    const float wet = static_cast<float>(settings.mix);
     for (float& s : out.samples) s *= 1 - wet;
-    AddReverbFolded(spec, send, out.frames, out, wet, sr);
+    AddReverbFolded(settings, send, out.frames, out, wet, sr);
 }
 
 // One-pole DC blocker; `circular` warms it up on the buffer's end so a loop stays seamless.
@@ -1907,20 +1943,21 @@ void PanInto(const float* mono, Buffer& out, double pan, float gain, long offset
 // ─── Sounds ──────────────────────────────────────────────────────────────────────────────────────
 
 // The layers and effects of a sound over `frames` frames, before any reverse, normalising or fades.
-Buffer RenderSoundRaw(const SoundSpec& s, long frames, int sr) {
+Buffer RenderSoundRaw(const Sound& s, long frames, int sr) {
     Buffer out(s.channels, frames);
     const double length = static_cast<double>(frames) / sr;
     std::vector<float> layer(frames);
     Scratch scratch;
     std::vector<float> dry(s.channels == 1 ? 0 : frames);
     for (size_t i = 0; i < s.layers.size(); ++i) {
-        const LayerSpec& l = s.layers[i];
+        const Layer& l = s.layers[i];
         LayerContext ctx;
         ctx.sampleRate = sr;
         ctx.semitones = s.transpose;
         ctx.seed = Mix(s.seed, i);
-        ctx.lengthSeconds = l.length > 0 ? std::min(l.length, length - l.start) : length - l.start;
-        ctx.gateSeconds = l.env.points.empty() ? std::max(0.0, ctx.lengthSeconds - l.env.r) : ctx.lengthSeconds;
+        ctx.spanSeconds = l.length > 0 ? std::min(l.length, length - l.start) : length - l.start;
+        ctx.lengthSeconds = ctx.spanSeconds;
+        ctx.gateSeconds = l.env.points.empty() ? std::max(0.0, ctx.spanSeconds - l.env.r) : ctx.spanSeconds;
         // Rendering stops where a layer falls silent by itself; the envelope, sized on the gate, is
         // the same either way.
         if (const double end = NaturalEnd(l); end > 0 && l.length <= 0)
@@ -1963,7 +2000,7 @@ Buffer RenderSoundRaw(const SoundSpec& s, long frames, int sr) {
     return out;
 }
 
-Buffer RenderSound(const SoundSpec& s, int sr) {
+Buffer RenderSound(const Sound& s, int sr) {
     const long frames = std::max(1L, std::lround(s.length * sr));
     Buffer out = RenderSoundRaw(s, frames, sr);
     if (s.reverse)
@@ -2006,8 +2043,8 @@ private:
         if (beat <= p.front().first) return p.front().second;
         for (size_t i = 1; i < p.size(); ++i)
             if (beat < p[i].first)
-                return p[i - 1].second +
-                       (p[i].second - p[i - 1].second) * (beat - p[i - 1].first) / (p[i].first - p[i - 1].first);
+                return p[i - 1].second + (p[i].second - p[i - 1].second) * (beat - p[i - 1].first) /
+                                             (p[i].first - p[i - 1].first);
         return p.back().second;
     }
     std::vector<double> seconds_;
@@ -2017,30 +2054,34 @@ private:
 // A piece split into parts that can be rendered independently (each track, each bed) and the mix
 // that joins them, so the library can spread one long piece over several threads.
 struct MusicPlan {
-    MusicSpec spec;
+    Music music;
     int sampleRate = 48000;  // the rate the parts render at (half the clip's with halfRate)
     int outputRate = 48000;  // the clip's
     std::unique_ptr<TempoMap> tempo;
     double loopSeconds = 0;
-    long loop = 0;   // frames in the loop
-    long total = 0;  // frames rendered: the loop and everything that rings past it
+    long loop = 0;                           // frames in the loop
+    long total = 0;                          // frames rendered: the loop and everything that rings past it
     std::vector<std::vector<float>> tracks;  // mono, total frames, effects applied
     std::vector<Buffer> beds;                // one period each, already looped onto itself
     std::atomic<bool> failed{false};         // a part could not be rendered: the piece is silent
 };
 
-std::unique_ptr<MusicPlan> PlanMusic(MusicSpec spec, int sr) {
+std::unique_ptr<MusicPlan> PlanMusic(Music music, int sr) {
     auto plan = std::make_unique<MusicPlan>();
-    plan->spec = std::move(spec);
+    plan->music = std::move(music);
     plan->outputRate = sr;
-    plan->sampleRate = plan->spec.halfRate && sr % 2 == 0 ? sr / 2 : sr;
+    plan->sampleRate = plan->music.halfRate && sr % 2 == 0 ? sr / 2 : sr;
     sr = plan->sampleRate;
-    const MusicSpec& m = plan->spec;
+    const Music& m = plan->music;
     double lastBeat = 0;
-    for (const TrackSpec& t : m.tracks)
+    for (const Track& t : m.tracks)
         for (const NoteEvent& n : t.notes) lastBeat = std::max(lastBeat, n.beat + n.beats);
     const double loopBeats = m.loopBeats > 0 ? m.loopBeats : lastBeat;
     if (loopBeats <= 0) throw SynthError("loop: the piece has no length");
+    // Even at the fastest tempo allowed (400 bpm) this many beats would last too long.
+    if (std::max(loopBeats, lastBeat) > kMaxMusicSeconds * 400 / 60)
+        throw SynthError(std::string(m.loopBeats > 0 && loopBeats >= lastBeat ? "loop" : "tracks") +
+                         ": the piece is longer than 240 s");
     plan->tempo = std::make_unique<TempoMap>(m.tempo, std::max(loopBeats, lastBeat) + 8);
     const TempoMap& tempo = *plan->tempo;
     plan->loopSeconds = tempo.Seconds(loopBeats);
@@ -2049,13 +2090,14 @@ std::unique_ptr<MusicPlan> PlanMusic(MusicSpec spec, int sr) {
 
     // How far past the loop anything can sound: the latest note end plus its release, then reverb.
     double tailSeconds = 0;
-    for (const TrackSpec& t : m.tracks) {
-        const InstrumentSpec& inst = m.instruments[t.instrument];
+    for (const Track& t : m.tracks) {
+        const Instrument& inst = m.instruments[t.instrument];
         double longest = 0;
-        for (const LayerSpec& l : inst.layers)
-            longest = std::max(longest, l.start + (l.repeat.count - 1) * l.repeat.every + l.repeat.jitter +
-                                            (l.length > 0 ? l.length : LayerRelease(l) + l.env.a + l.env.h + l.env.d) +
-                                            RingSeconds(l));
+        for (const Layer& l : inst.layers)
+            longest = std::max(longest,
+                               l.start + (l.repeat.count - 1) * l.repeat.every + l.repeat.jitter +
+                                   (l.length > 0 ? l.length : LayerRelease(l) + l.env.a + l.env.h + l.env.d) +
+                                   RingSeconds(l));
         for (const NoteEvent& n : t.notes) {
             double end = tempo.Seconds(n.beat + n.beats * t.gate) + longest + t.humaniseTime;
             tailSeconds = std::max(tailSeconds, end - plan->loopSeconds);
@@ -2065,6 +2107,22 @@ std::unique_ptr<MusicPlan> PlanMusic(MusicSpec spec, int sr) {
     if (m.reverb.Active()) tailSeconds += m.reverb.decay + m.reverb.predelay;
     tailSeconds = std::clamp(tailSeconds, 0.0, kMaxMusicSeconds);
     plan->total = plan->loop + std::lround(tailSeconds * sr) + sr / 10;
+    if (static_cast<double>(plan->total) * m.tracks.size() > kMaxTrackFrames)
+        throw SynthError("tracks: too long or too many to render (" + std::to_string(m.tracks.size()) +
+                         " tracks of " + FormatNumber(static_cast<double>(plan->total) / sr) + " s)");
+    double work = 0;
+    for (const Track& t : m.tracks) {
+        const Instrument& inst = m.instruments[t.instrument];
+        for (const NoteEvent& n : t.notes) {
+            const double gate = tempo.Seconds(n.beat + n.beats * t.gate) - tempo.Seconds(n.beat);
+            for (const Layer& l : inst.layers)
+                work += std::max<size_t>(1, n.midi.size()) * l.repeat.count *
+                        NoteLayerLength(l, gate, inst.oneShot);
+        }
+    }
+    if (work > kMaxMusicWork)
+        throw SynthError("tracks: too much to render (" + FormatNumber(work) +
+                         " layer-seconds of notes, at most " + FormatNumber(kMaxMusicWork) + ")");
     plan->tracks.resize(m.tracks.size());
     plan->beds.resize(m.beds.size(), Buffer(1, 0));
     return plan;
@@ -2072,12 +2130,12 @@ std::unique_ptr<MusicPlan> PlanMusic(MusicSpec spec, int sr) {
 
 // A rough measure of a track's rendering work, so the longest jobs start first.
 double TrackCost(const MusicPlan& plan, size_t ti) {
-    const TrackSpec& t = plan.spec.tracks[ti];
-    const InstrumentSpec& inst = plan.spec.instruments[t.instrument];
+    const Track& t = plan.music.tracks[ti];
+    const Instrument& inst = plan.music.instruments[t.instrument];
     double perSecond = 0, seconds = 0;
-    for (const LayerSpec& l : inst.layers)
-        perSecond += l.repeat.count * (l.unison + static_cast<double>(l.partials.size()) + 0.5 * l.filters.size() +
-                                       0.7 * l.formants.size() + 1);
+    for (const Layer& l : inst.layers)
+        perSecond += l.repeat.count * (l.unison + static_cast<double>(l.partials.size()) +
+                                       0.5 * l.filters.size() + 0.7 * l.formants.size() + 1);
     for (const NoteEvent& n : t.notes)
         seconds += std::max<size_t>(1, n.midi.size()) *
                    (plan.tempo->Seconds(n.beat + n.beats) - plan.tempo->Seconds(n.beat) + 1);
@@ -2085,11 +2143,11 @@ double TrackCost(const MusicPlan& plan, size_t ti) {
 }
 
 void RenderTrack(MusicPlan& plan, size_t ti) {
-    const MusicSpec& m = plan.spec;
+    const Music& m = plan.music;
     const TempoMap& tempo = *plan.tempo;
     const int sr = plan.sampleRate;
-    const TrackSpec& t = m.tracks[ti];
-    const InstrumentSpec& inst = m.instruments[t.instrument];
+    const Track& t = m.tracks[ti];
+    const Instrument& inst = m.instruments[t.instrument];
     std::vector<float>& track = plan.tracks[ti];
     track.assign(plan.total, 0.0f);
     Scratch scratch;
@@ -2105,15 +2163,17 @@ void RenderTrack(MusicPlan& plan, size_t ti) {
         const std::vector<double> pitches = n.midi.empty() ? std::vector<double>{60.0} : n.midi;
         for (size_t pi = 0; pi < pitches.size(); ++pi) {
             for (size_t li = 0; li < inst.layers.size(); ++li) {
-                const LayerSpec& l = inst.layers[li];
+                const Layer& l = inst.layers[li];
                 LayerContext ctx;
                 ctx.sampleRate = sr;
                 ctx.baseHz = NoteToHz(pitches[pi] + t.transpose);
                 ctx.semitones = detune;
+                ctx.spanSeconds = NoteLayerSpan(l, gate, inst.oneShot);
                 ctx.lengthSeconds = NoteLayerLength(l, gate, inst.oneShot);
-                ctx.gateSeconds = inst.oneShot ? ctx.lengthSeconds : gate;
+                ctx.gateSeconds = inst.oneShot ? ctx.spanSeconds : gate;
                 ctx.seed = Mix(Mix(m.seed, ti), (ni * 8 + pi) * 64 + li);
-                AddLayer(l, ctx, static_cast<float>(velocity * inst.gain), offset, track.data(), plan.total, scratch);
+                AddLayer(l, ctx, static_cast<float>(velocity * inst.gain), offset, track.data(), plan.total,
+                         scratch);
             }
         }
     }
@@ -2123,12 +2183,12 @@ void RenderTrack(MusicPlan& plan, size_t ti) {
 // A bed is rendered for one period (a whole number of periods fill the loop) plus a little more,
 // and that overhang is cross-faded (equal power) onto its start, so it repeats without a seam.
 void RenderBed(MusicPlan& plan, size_t bi) {
-    const BedSpec& spec = plan.spec.beds[bi];
+    const Bed& bed = plan.music.beds[bi];
     const long loop = plan.loop;
-    const long periods = spec.period > 0 ? std::max(1L, std::lround(plan.loopSeconds / spec.period)) : 1;
+    const long periods = bed.period > 0 ? std::max(1L, std::lround(plan.loopSeconds / bed.period)) : 1;
     const long period = loop / periods;  // the last period takes the remainder frames
     const long fade = std::min(period / 4, static_cast<long>(3 * plan.sampleRate));
-    Buffer raw = RenderSoundRaw(spec.sound, period + fade, plan.sampleRate);
+    Buffer raw = RenderSoundRaw(bed.sound, period + fade, plan.sampleRate);
     Buffer looped(raw.channels, period);
     for (long i = 0; i < period; ++i) {
         float now = 1, over = 0;
@@ -2155,7 +2215,7 @@ Buffer UpsampleTwice(const Buffer& in) {
         std::array<double, kTaps> h{};
         double sum = 0;
         for (int k = 0; k < kTaps; ++k) {
-            const double x = k + 0.5;                                          // from the middle
+            const double x = k + 0.5;  // from the middle
             const double window = 0.42 + 0.5 * std::cos(kPi * x / (kTaps + 0.5)) +
                                   0.08 * std::cos(2 * kPi * x / (kTaps + 0.5));  // Blackman
             h[k] = std::sin(kPi * x) / (kPi * x) * window;
@@ -2207,7 +2267,7 @@ Buffer UpsampleTwice(const Buffer& in) {
 
 // Joins the rendered parts: pan, reverb, fold the overhang onto the start, beds, wobble, level.
 Buffer MixMusic(MusicPlan& plan) {
-    const MusicSpec& m = plan.spec;
+    const Music& m = plan.music;
     const int sr = plan.sampleRate;
     const long total = plan.total, loop = plan.loop;
     // Everything that sounds past the loop end is folded back onto the start as it is mixed.
@@ -2215,11 +2275,12 @@ Buffer MixMusic(MusicPlan& plan) {
     std::vector<float> send(m.reverb.Active() ? total : 0, 0.0f);
     const float dry = m.reverb.Active() ? 1 - static_cast<float>(m.reverb.mix) : 1.0f;
     for (size_t ti = 0; ti < m.tracks.size(); ++ti) {
-        const TrackSpec& t = m.tracks[ti];
+        const Track& t = m.tracks[ti];
         std::vector<float>& track = plan.tracks[ti];
         const double angle = (t.pan + 1) * kPi / 4;
         const float g = dry * static_cast<float>(t.gain);
-        const float gl = out.channels == 1 ? g : g * static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
+        const float gl =
+            out.channels == 1 ? g : g * static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
         const float gr = g * static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
         for (long begin = 0; begin < total; begin += loop) {
             const long n = std::min(loop, total - begin);
@@ -2230,10 +2291,11 @@ Buffer MixMusic(MusicPlan& plan) {
         if (!send.empty()) AddScaled(send.data(), track.data(), static_cast<float>(t.gain * t.send), total);
         std::vector<float>().swap(track);  // done with it
     }
-    if (!send.empty()) AddReverbFolded(m.reverb, send.data(), total, out, static_cast<float>(m.reverb.mix), sr);
+    if (!send.empty())
+        AddReverbFolded(m.reverb, send.data(), total, out, static_cast<float>(m.reverb.mix), sr);
 
-    // Beds, repeated period after period; a loop that is not a whole number of frames of them
-    // gets a last period a few frames longer, which at most repeats a few milliseconds.
+    // Beds, repeated period after period. When the loop is a few frames longer than its whole
+    // periods, the last period replays its final frames to fill them.
     for (size_t bi = 0; bi < m.beds.size(); ++bi) {
         const Buffer& b = plan.beds[bi];
         const float g = static_cast<float>(m.beds[bi].gain);
@@ -2241,7 +2303,8 @@ Buffer MixMusic(MusicPlan& plan) {
             if (j == b.frames && loop - i >= b.frames) j = 0;
             if (j == b.frames) j = b.frames - (loop - i);  // the remainder: replay the period's end
             for (int c = 0; c < m.channels; ++c)
-                out.samples[i * m.channels + c] += g * b.samples[j * b.channels + std::min(c, b.channels - 1)];
+                out.samples[i * m.channels + c] +=
+                    g * b.samples[j * b.channels + std::min(c, b.channels - 1)];
         }
     }
 
@@ -2267,7 +2330,8 @@ Buffer MixMusic(MusicPlan& plan) {
                 const long p0 = static_cast<long>(std::floor(pos));
                 const float f = static_cast<float>(pos - p0);
                 const float* a = p0 < 0 ? &out.samples[(p0 + loop) * ch] : &ring[(p0 & mask) * ch];
-                const float* b = p0 + 1 < 0 ? &out.samples[(p0 + 1 + loop) * ch] : &ring[((p0 + 1) & mask) * ch];
+                const float* b =
+                    p0 + 1 < 0 ? &out.samples[(p0 + 1 + loop) * ch] : &ring[((p0 + 1) & mask) * ch];
                 for (int c = 0; c < ch; ++c) now[c] = a[c] + f * (b[c] - a[c]);
             }
         }
@@ -2331,7 +2395,8 @@ template <class F> void RunParallel(size_t count, int threads, F&& job) {
 double EstimateCost(const json& d) {
     if (!d.is_object()) return 0;
     double length = d.contains("length") && d["length"].is_number() ? d["length"].get<double>() : 0.0;
-    double layers = d.contains("layers") && d["layers"].is_array() ? static_cast<double>(d["layers"].size()) : 1;
+    double layers =
+        d.contains("layers") && d["layers"].is_array() ? static_cast<double>(d["layers"].size()) : 1;
     return length * (layers + (d.contains("reverb") ? 4 : 0));
 }
 
@@ -2396,7 +2461,7 @@ std::vector<Entry> ReadLibraryFile(const std::filesystem::path& path, const std:
     // "like": the referenced entry with this one laid over it.
     std::map<int, json> resolved;
     std::function<const json*(int, int, std::string&)> resolve = [&](int n, int depth,
-                                                                       std::string& error) -> const json* {
+                                                                     std::string& error) -> const json* {
         if (auto it = resolved.find(n); it != resolved.end()) return &it->second;
         auto found = raw.find(n);
         if (found == raw.end()) {
@@ -2461,7 +2526,7 @@ ClipPtr Synthesise(const json& description, const std::string& name, int sampleR
             return MakeClip(name, sr, MixMusic(*plan));
         }
         Reader r(description, "");
-        SoundSpec s = ParseSoundBody(r, true, seed);
+        Sound s = ParseSoundBody(r, true, seed);
         r.Finish();
         return MakeClip(name, sr, RenderSound(s, sr));
     } catch (const SynthError& e) {
@@ -2507,13 +2572,16 @@ void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& libra
             continue;
         }
         pieces.push_back(i);
-        for (size_t t = 0; t < e.plan->tracks.size(); ++t) jobs.push_back({Job::Kind::Track, i, t, TrackCost(*e.plan, t)});
+        for (size_t t = 0; t < e.plan->tracks.size(); ++t)
+            jobs.push_back({Job::Kind::Track, i, t, TrackCost(*e.plan, t)});
         for (size_t b = 0; b < e.plan->beds.size(); ++b)
-            jobs.push_back({Job::Kind::Bed, i, b, 4.0 * e.plan->loopSeconds * e.plan->spec.beds[b].sound.layers.size()});
+            jobs.push_back({Job::Kind::Bed, i, b,
+                            4.0 * e.plan->loopSeconds * e.plan->music.beds[b].sound.layers.size()});
     }
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
 
-    int threads = options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads =
+        options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::max(1, threads);
     std::mutex errorLock;
     auto fail = [&](Entry& e, const std::string& what) {

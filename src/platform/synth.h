@@ -6,6 +6,8 @@
 // random choice come from a seed (by default a hash of the clip's name), so the same description
 // gives the same samples on every machine and every run. A description that cannot be rendered is
 // never fatal: it becomes a short silence and one diagnostic naming the sound, the key and the fault.
+// So is one that asks for more than start-up can afford: a sound of over 2000 layer-seconds
+// (repeats counted), a piece of over 240 s, 20000 layer-seconds of notes or 64 M frames of tracks.
 //
 // ─── Sound descriptions ─────────────────────────────────────────────────────────────────────────
 //
@@ -16,11 +18,15 @@
 //   layers     1..48 layers, summed
 //   channels   1 (default) or 2; in stereo each layer is placed by its "pan"
 //   transpose  semitones added to every layer's pitch (handy with "like", below)
+//   bend       curve in semitones over the whole sound, added to every layer's pitch (a Doppler pass)
+//   env        an envelope (as in layers) over the whole sound, applied before the effects
 //   filter     global filter, or a list of them in series (filter objects below)
+//   formants, vowel   a parallel band-pass bank on the whole sound (as in layers)
 //   drive      global soft saturation: input gain into a tanh curve, 0 = none
-//   echo       {"time": s, "feedback": 0..0.95, "mix": 0..1, "damp": 0..1}
-//   reverb     {"mix": 0..1, "size": 0..1, "decay": T60 seconds (default 0.2 + 2.8 × size),
-//               "damp": 0..1 (high frequencies die faster), "predelay": s}
+//   echo       {"time": s, "feedback": 0..0.95, "mix": 0..1 (echo level; the dry sound stays), "damp": 0..1}
+//   reverb     {"mix": 0..1 (wet share: out = (1 − mix) dry + mix wet), "size": 0..1,
+//               "decay": T60 seconds (default 0.2 + 2.8 × size), "damp": 0..1 (highs die faster),
+//               "predelay": s}
 //   reverse    true plays the rendered sound (reverb included) backwards
 //   peak       dBFS the finished sound is normalised to (default −3; music −6)
 //   fade       {"in": s, "out": s}: ramps at the clip's edges so nothing clicks (defaults 0.5 ms in;
@@ -28,6 +34,8 @@
 //   seed       integer; default: a hash of the clip's name
 //   about      free text, ignored (what the sound is for)
 // Any other key is an error, so a typing slip shows up as a diagnostic rather than a silent default.
+// Order: layers → env → filter → formants → drive → echo → reverb → reverse → DC removal
+// → fades → peak normalising.
 //
 // Layer keys:
 //   osc        "sine" | "triangle" | "saw" | "square" | "noise" | "dust" | "partials" | "fm" | "pluck"
@@ -52,17 +60,21 @@
 //              are exponential by default ("curve": "lin" for straight lines) and land on exactly
 //              their target at the given time (d and r are T60-like). s defaults to 0 when d is given,
 //              else 1. Release starts r before the layer's end (in a note: at note-off). Or
-//              {"points": [[t, level], ...]} for any shape, linear between points.
+//              {"points": [[t, level], ...]} for any shape, linear between points. A partials layer
+//              whose partials all decay needs no decay of its own (it would square the fall).
+//              A layer that falls silent by itself (s 0, points ending at 0, decaying partials)
+//              is rendered only until then, plus the ring time of its resonant filters.
 //   tremolo    lfo, depth 0..1 of the gain; at audio rates it is ring modulation (a buzz)
 //   filter     filter object or a list in series, applied after the envelope so a resonant filter
 //              rings like a body struck by the layer
-//   formants   list of band-pass filters summed in parallel, each with its own "gain"; or
+//   formants   list of band-pass filters summed in parallel, each with its own "gain" (no "type"); or
 //   vowel      "a" | "e" | "i" | "o" | "u": a ready-made formant set (voices, whispers, choirs)
 //   drive      soft saturation of this layer alone
 //   pan        −1 (left) .. 1 (right), only in stereo sounds and music tracks
 //   reverse    true: the layer plays backwards (a swell that ends on the strike)
 //   repeat     {"count": 1..400, "every": s, "jitter": s, "gain": multiplier per repeat,
-//               "gainJitter": 0..1, "pitchJitter": semitones}: the layer again at intervals, each
+//               "gainJitter": 0..1, "pitchJitter": semitones, "accel": interval multiplier per
+//               repeat (< 1: a dropped object bouncing to rest)}: the layer again at intervals, each
 //               time with fresh noise (ticks, knocks, rattles, patter, heartbeats)
 //
 // Filter object: {"type": "lowpass" | "highpass" | "bandpass" | "notch", "cutoff": curve, "q": 0.1..40,
@@ -92,15 +104,23 @@
 //   tracks       [{"instrument", "notes", "gain", "pan", "send" (reverb send, default 1),
 //                  "transpose" (semitones), "gate" (fraction of each note held, default 1),
 //                  "humanise": {"time": s, "detune": cents, "velocity": 0..1},
-//                  "filter", "drive", "echo" (as in sounds, on the whole track)}]
-//   beds         [sound description without "length", plus "gain"]: continuous sound under the
-//                whole loop (wind), rendered a little longer and cross-faded onto its own start
-//   reverb, echo as in sounds, on the mix; wow: {"rate": Hz, "depth": s} tape wobble (a varying
-//                delay; the rate is rounded to whole cycles per loop so the loop stays seamless)
+//                  "filter", "formants", "vowel", "drive", "echo" (as in sounds, once on the whole
+//                  track: an instrument's body costs one filter per track, not one per note)}]
+//   beds         [sound description without "length", plus "gain" and "period" (s)]: continuous
+//                sound under the whole loop (wind): one period (a whole number of them fill the
+//                loop; default the whole loop) is rendered a little longer and cross-faded onto
+//                its own start, then repeated
+//   reverb       as in sounds, on the mix, fed by each track's "send"
+//   wow          {"rate": Hz, "depth": s}: tape wobble, a varying delay; the rate is rounded to
+//                whole cycles per loop so the loop stays seamless
+//   halfRate     true: rendered at half the sample rate and interpolated up (a half-band filter,
+//                wrapping round the loop). For pieces with nothing above a quarter of the sample
+//                rate (12 kHz at 48 kHz) it sounds the same and costs half the start-up time
 //   channels     2 (default) or 1; peak default −6 dBFS; seed, about as in sounds
 //
 // Notes: space-separated; a note is a pitch token then a duration token.
-//   pitch     "C4", "F#3", "Bb5"; chords "E3+G3+B3"; "r" is a rest; "x" the instrument's own pitch
+//   pitch     "C4", "F#3", "Bb5"; chords "E3+G3+B3"; "r" is a rest; "x" a hit of no particular
+//             pitch (for drums and noise, whose layers give their own "freq"; others play C4)
 //   duration  "w" "h" "q" "e" "s" "t" (whole .. 32nd), with dots ("q." "h..") and triplets ("e3");
 //             ties join values with "+" ("h+e"); a bare number is quarter notes ("1.5")
 //   "@0.7"    velocity (gain) of the notes that follow; "|" bar lines are ignored
@@ -108,10 +128,10 @@
 // ─── Library files ──────────────────────────────────────────────────────────────────────────────
 //
 // sfx.json and music.json are an array (index = number) or an object whose keys are numbers ("12")
-// or ranges ("68-73", one description for each). An entry {"like": "44", ...} is the entry 44 with
-// the other keys laid over it (a JSON merge patch; arrays are replaced whole), e.g. the same voice a
-// third higher: {"like": "44", "transpose": 3}. A number missing between 0 and the highest one is
-// a diagnostic and a silence, so the lists stay indexable.
+// or ranges ("68-73", one description for each), 0 to 999. An entry {"like": "44", ...} (or 44)
+// is the entry 44 with the other keys laid over it (a JSON merge patch; arrays are replaced
+// whole), e.g. the same voice a third higher: {"like": "44", "transpose": 3}. A number missing
+// between 0 and the highest one is a diagnostic and a silence, so the lists stay indexable.
 #pragma once
 
 #include <cstdint>
@@ -126,8 +146,10 @@
 class Logs;
 
 // Renders one description (a sound, or music when it has "tracks") into a clip named `name`.
-// Never throws for a bad description: it returns silence (the declared length when that is
-// readable, else 0.1 s) and, if `error` is given, sets it to what is wrong; otherwise clears it.
+// Never throws for a bad description: it returns mono silence (the declared "length" when that is
+// a usable number, so whatever waits on the clip keeps its timing, else 0.1 s) and, if `error` is
+// given, sets it to what is wrong ("layers[2].filter.q: must be from 0.1 to 40 (is 0)");
+// otherwise clears it.
 ClipPtr Synthesise(const nlohmann::json& description, const std::string& name, int sampleRate,
                    std::string* error = nullptr);
 
