@@ -1,0 +1,586 @@
+#include "services/content_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "core/game_manager.h"
+#include "game_registry.h"
+#include "navigation/camera_move.h"
+#include "navigation/camera_zoom.h"
+#include "platform/content_loader.h"
+#include "platform/headless/headless_game.h"
+#include "platform/scene.h"
+#include "platform/scene_file.h"
+#include "platform/text_tables.h"
+#include "services/audio_manager.h"
+#include "services/content_rules.h"
+#include "services/content_settings.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+std::string Finding::Line() const {
+    std::string line = level == Level::Warning ? "warning: " : "";
+    if (!where.empty()) line += where + ": ";
+    if (!setting.empty()) line += setting + ": ";
+    return line + message;
+}
+
+bool HasFaults(const std::vector<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.level == Finding::Level::Fault; });
+}
+
+namespace {
+
+using SK = SettingValue::Kind;
+namespace rules = content_rules;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool Has(const std::string& lower, std::string_view part) { return lower.find(part) != std::string::npos; }
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+bool IsSequencePosition(std::string_view p) {
+    auto s = rules::SequencePositions();
+    return std::find(s.begin(), s.end(), p) != s.end();
+}
+
+// Settings whose value is a position the component leads to (changePosition, changeNowPosition,
+// clearChangePosition), and those that test the current position.
+bool LeadsTo(const SettingValue& v) {
+    std::string n = Lower(v.name);
+    return Has(n, "change") && Has(n, "position");
+}
+bool TestsPosition(const SettingValue& v) {
+    std::string n = Lower(v.name);
+    return n == "nowposition" || n == "longfadeplace";
+}
+
+// Objects of the scene files by path, so that a component can be found in its file.
+class FileIndex {
+public:
+    explicit FileIndex(const SceneSource* source) {
+        if (!source) return;
+        for (const auto& file : source->files) {
+            const json& doc = file.doc;
+            if (doc.is_array()) Add(doc, "");
+            else if (doc.is_object()) {
+                auto parent = doc.find("parent");
+                auto objects = doc.find("objects");
+                std::string prefix = parent != doc.end() && parent->is_string() ? parent->get<std::string>() : "";
+                if (objects != doc.end()) Add(*objects, prefix);
+            }
+        }
+    }
+
+    // Every component entry's object path and type, in file order.
+    const std::vector<std::pair<std::string, std::string>>& Types() const { return types_; }
+
+    // The i-th entry of the object's "components" list, or nullptr.
+    const json* Component(const std::string& objectPath, int i) const {
+        auto it = objects_.find(objectPath);
+        if (it == objects_.end()) return nullptr;
+        auto comps = it->second->find("components");
+        if (comps == it->second->end() || !comps->is_array() || size_t(i) >= comps->size()) return nullptr;
+        return &(*comps)[size_t(i)];
+    }
+
+private:
+    void Add(const json& list, const std::string& parentPath) {
+        if (!list.is_array()) return;
+        for (const json& o : list) {
+            if (!o.is_object()) continue;
+            auto name = o.find("name");
+            if (name == o.end() || !name->is_string()) continue;
+            std::string path = parentPath + "/" + name->get<std::string>();
+            objects_[path] = &o;
+            if (auto comps = o.find("components"); comps != o.end() && comps->is_array())
+                for (const json& c : *comps)
+                    if (c.is_object() && c.contains("type") && c["type"].is_string())
+                        types_.emplace_back(path, c["type"].get<std::string>());
+            if (auto children = o.find("children"); children != o.end()) Add(*children, path);
+        }
+    }
+
+    std::map<std::string, const json*> objects_;
+    std::vector<std::pair<std::string, std::string>> types_;
+};
+
+struct Entry {
+    GameObject* object;
+    std::string type;  // the name the scene files use
+    ComponentSettings settings;
+};
+
+class Checker {
+public:
+    Checker(Scene& scene, const SceneSource* source, const CheckOptions& options)
+        : scene_(scene), files_(source), options_(options), haveSource_(source != nullptr) {}
+
+    std::vector<Finding> Run() {
+        Collect();
+        Singletons();
+        Languages();
+        GatherPositionsAndKeys();
+        for (GameObject* o : objects_) SpriteImage(*o);
+        for (const Entry& e : entries_) {
+            References(e);
+            Lengths(e);
+            Numbers(e);
+            Positions(e);
+            ItemKeys(e);
+            Parts(e);
+        }
+        ZoomsAndMoves();
+        BackNavigation();
+        FixedNumbers();
+        UnaskedItems();
+        return std::move(findings_);
+    }
+
+private:
+    // ---- reporting ------------------------------------------------------------------------------
+
+    void Report(Finding::Level level, std::string where, std::string setting, std::string message) {
+        findings_.push_back({level, std::move(where), std::move(setting), std::move(message)});
+    }
+    void Fault(const Entry& e, const std::string& path, std::string message) {
+        Report(Finding::Level::Fault, e.object->Path(), e.type + (path.empty() ? "" : "." + path), std::move(message));
+    }
+    void Warn(const Entry& e, const std::string& path, std::string message) {
+        Report(Finding::Level::Warning, e.object->Path(), e.type + (path.empty() ? "" : "." + path), std::move(message));
+    }
+
+    std::string LanguageName(int l) const {
+        if (size_t(l) < options_.languages.size()) return options_.languages[size_t(l)];
+        return "language " + std::to_string(l);
+    }
+
+    // ---- the scene ------------------------------------------------------------------------------
+
+    void Collect() {
+        std::set<std::string> unread, fromFile;
+        scene_.ForEach([&](GameObject& o) {
+            objects_.push_back(&o);
+            for (int i = 0; i < o.ComponentCount(); ++i) {
+                Component& c = o.ComponentAt(i);
+                auto settings = ReadSettings(c, files_.Component(o.Path(), i));
+                if (!settings) {
+                    if (unread.insert(c.TypeName()).second)
+                        Report(Finding::Level::Warning, "/", c.TypeName(),
+                               haveSource_ ? "not checked: its entry is not in the scene files"
+                                           : "not checked: the checker reads this class only from the scene files");
+                    continue;
+                }
+                if (settings->fromFile && fromFile.insert(c.TypeName()).second)
+                    Report(Finding::Level::Warning, "/", c.TypeName(),
+                           "read from the scene files only: settings left at their defaults are not checked");
+                entries_.push_back({&o, c.TypeName(), std::move(*settings)});
+            }
+        });
+    }
+
+    // A second controller or audio manager is gone by the time the scene has loaded (one of the
+    // two destroys itself), so the scene files are counted when they are at hand.
+    void Singletons() {
+        for (const char* type : {"GameManager", "AudioManager"}) {
+            std::vector<std::string> at;
+            if (haveSource_) {
+                for (const auto& [path, t] : files_.Types())
+                    if (t == type) at.push_back(path);
+            } else {
+                for (const Entry& e : entries_)
+                    if (e.type == type) at.push_back(e.object->Path());
+            }
+            if (at.empty())
+                Report(Finding::Level::Fault, "/", "", std::string("no ") + type +
+                       (type == std::string("GameManager") ? ": every game component works through it"
+                                                           : ": every sound and piece of music is played by it"));
+            for (size_t i = 1; i < at.size(); ++i)
+                Report(Finding::Level::Fault, at[i], type, std::string("a second ") + type + " (the first is " + at[0] +
+                       "); only one of them is kept");
+        }
+        if (const Entry* e = FirstOf("GameManager")) {
+            gm_ = dynamic_cast<GameManager*>(e->settings.component);
+            gmEntry_ = e;
+        }
+        if (const Entry* e = FirstOf("AudioManager")) {
+            audio_ = dynamic_cast<AudioManager*>(e->settings.component);
+            audioEntry_ = e;
+        }
+    }
+
+    void Languages() {
+        languages_ = int(options_.languages.size());
+        if (!gm_) return;
+        if (languages_ == 0) languages_ = gm_->textArr.size();
+        // Every language's message table must be as long as the first: a number is valid in all or none.
+        for (int l = 1; l < gm_->textArr.size(); ++l)
+            if (gm_->textArr[l].text.size() != gm_->textArr[0].text.size())
+                Fault(*gmEntry_, "textArr[" + std::to_string(l) + "].text",
+                      std::to_string(gm_->textArr[l].text.size()) + " messages in " + LanguageName(l) + ", but " +
+                          std::to_string(gm_->textArr[0].text.size()) + " in " + LanguageName(0));
+    }
+
+    void GatherPositionsAndKeys() {
+        for (const Entry& e : entries_)
+            for (const SettingValue& v : e.settings.values) {
+                if (IsExempt(e, v) || v.kind != SK::Text || !v.text || v.text->empty()) continue;
+                if (LeadsTo(v)) reached_.insert(*v.text);
+                if (v.path == "itemName[0]" && !itemKeys_.count(*v.text)) itemKeys_[*v.text] = &e;
+                if (ComparesItem(v)) askedKeys_.insert(*v.text);
+            }
+        for (const Entry& e : entries_)
+            if (e.type == "InventoryScript")
+                for (auto key : rules::EyeItemKeys()) askedKeys_.insert(std::string(key));
+    }
+
+    // ---- rules shared by the checks ------------------------------------------------------------
+
+    bool IsExempt(const Entry& e, const SettingValue& v) const {
+        for (const auto& r : rules::Exempted())
+            if (r.type == e.type && r.setting == v.top) return true;
+        return false;
+    }
+
+    // Whether the component reads this setting, given its flags.
+    bool IsUsed(const Entry& e, const SettingValue& v) const {
+        for (const auto& r : rules::Conditional())
+            if (r.type == e.type && r.setting == v.top) return e.settings.Flag(r.flag, r.value) == r.value;
+        return true;
+    }
+
+    bool Applies(const Entry& e, const SettingValue& v) const { return !IsExempt(e, v) && IsUsed(e, v); }
+
+    static bool ComparesItem(const SettingValue& v) {
+        std::string n = Lower(v.name);
+        return n.ends_with("itemstring") || n.ends_with("itemstrings");
+    }
+
+    // ---- per component ---------------------------------------------------------------------------
+
+    void References(const Entry& e) {
+        for (const SettingValue& v : e.settings.values) {
+            if (!v.empty || !Applies(e, v)) continue;
+            if (v.kind == SK::Reference) Fault(e, v.path, "empty reference");
+            else if (v.kind == SK::Clip) Fault(e, v.path, "no clip");
+        }
+    }
+
+    void Lengths(const Entry& e) {
+        using K = rules::LengthRule::Kind;
+        for (const auto& r : rules::Lengths()) {
+            if (r.type != "*" && r.type != e.type) continue;
+            const SettingValue* v = e.settings.Find(r.setting);
+            // An exempt list may hold empty entries, but it still needs its length.
+            if (!v || v->kind != SK::List || !IsUsed(e, *v)) continue;
+            const std::string has = std::to_string(v->size) + (v->size == 1 ? " entry" : " entries");
+            const std::string why = " (" + std::string(r.why) + ")";
+            switch (r.kind) {
+            case K::Exactly:
+                if (v->size != r.count) Fault(e, v->path, has + ", needs exactly " + std::to_string(r.count) + why);
+                break;
+            case K::AtLeast:
+                if (v->size < r.count) Fault(e, v->path, has + ", needs at least " + std::to_string(r.count) + why);
+                break;
+            case K::NoneOrAtLeast:
+                if (v->size != 0 && v->size < r.count)
+                    Fault(e, v->path, has + ", needs none or at least " + std::to_string(r.count) + why);
+                break;
+            case K::PerLanguage:
+                if (languages_ > 0 && v->size != languages_)
+                    Fault(e, v->path, has + ", needs " + std::to_string(languages_) + why);
+                for (int l = 0; l < v->size; ++l) {
+                    const SettingValue* item = e.settings.Find(v->path + "[" + std::to_string(l) + "]");
+                    if (item && item->kind == SK::Text && item->text && item->text->empty())
+                        Fault(e, item->path, "empty text for " + LanguageName(l));
+                }
+                break;
+            }
+        }
+    }
+
+    void Numbers(const Entry& e) {
+        for (const SettingValue& v : e.settings.values) {
+            if (v.kind != SK::Number || !Applies(e, v)) continue;
+            const std::string n = Lower(v.name);
+            if (Has(n, "textnumber")) Message(e, v);
+            else if (Has(n, "sfxnumber") || Has(n, "soundnumber")) Clip(e, v, audio_ ? &audio_->sfxClip : nullptr, "sound", "sfxClip");
+            else if (Has(n, "bgmnumber")) Clip(e, v, audio_ ? &audio_->bgmClip : nullptr, "music", "bgmClip");
+            else if (n == "selfbubbleimagenumber" && gm_ && (v.number < 0 || v.number >= gm_->selfBubbleImages.size()))
+                Fault(e, v.path, "picture " + std::to_string(v.number) + " is beyond GameManager.selfBubbleImages (" +
+                                     std::to_string(gm_->selfBubbleImages.size()) + " entries)");
+        }
+    }
+
+    // The languages that lack message `number`, by name, or empty when all have it.
+    std::string MissingIn(long long number) const {
+        std::string missing;
+        for (int l = 0; l < gm_->textArr.size(); ++l) {
+            const auto& table = gm_->textArr[l].text;
+            if (number < table.size() && !table[number].empty()) continue;
+            missing += (missing.empty() ? "" : ", ") + LanguageName(l);
+        }
+        return missing;
+    }
+
+    void Message(const Entry& e, const SettingValue& v) {
+        if (v.number == 0 || !gm_) return;  // 0 prints nothing
+        if (v.number < 0) return Fault(e, v.path, "message " + std::to_string(v.number) + " cannot exist");
+        std::string missing = MissingIn(v.number);
+        if (!missing.empty()) Fault(e, v.path, "message " + std::to_string(v.number) + " is missing in " + missing);
+    }
+
+    void Clip(const Entry& e, const SettingValue& v, const SceneList<ClipRef>* list, const char* what, const char* listName) {
+        // 0 is "none" to most components and the first clip to the rest; an empty list is reported on its own.
+        if (v.number == 0 || !list) return;
+        const std::string number = std::string(what) + " " + std::to_string(v.number);
+        if (v.number < 0 || v.number >= list->size())
+            Fault(e, v.path, number + " is beyond AudioManager." + listName + " (" + std::to_string(list->size()) + " entries)");
+        else if (!(*list)[v.number])
+            Fault(e, v.path, number + " is an empty entry of AudioManager." + listName);
+    }
+
+    void Positions(const Entry& e) {
+        for (const SettingValue& v : e.settings.values) {
+            if (v.kind != SK::Text || !v.text || v.text->empty() || !Applies(e, v)) continue;
+            const std::string& p = *v.text;
+            if (LeadsTo(v) && !rules::FindBackRow(p) && !IsSequencePosition(p))
+                Fault(e, v.path, Quoted(p) + " has no row in the back-navigation table");
+            else if (TestsPosition(v) && !KnownPosition(p))
+                Fault(e, v.path, Quoted(p) + " is a position nothing leads to");
+        }
+    }
+
+    bool KnownPosition(const std::string& p) const {
+        if (rules::FindBackRow(p) || IsSequencePosition(p) || reached_.count(p)) return true;
+        for (const auto& row : rules::BackTable())
+            if (row.newPosition && p == row.newPosition) return true;
+        return false;
+    }
+
+    void ItemKeys(const Entry& e) {
+        for (const SettingValue& v : e.settings.values)
+            if (v.kind == SK::Text && v.text && !v.text->empty() && ComparesItem(v) && Applies(e, v) &&
+                !itemKeys_.count(*v.text))
+                Fault(e, v.path, Quoted(*v.text) + " is the key of no item (no itemName list starts with it)");
+        if (e.type == "InventoryScript" && !eyesChecked_) {
+            eyesChecked_ = true;
+            for (auto key : rules::EyeItemKeys())
+                if (!itemKeys_.count(std::string(key)))
+                    Fault(e, "goatStatueEye", "an eye follows the item " + Quoted(key) + ", which no item carries");
+        }
+    }
+
+    void Parts(const Entry& e) {
+        for (const SettingValue& v : e.settings.values) {
+            if (v.kind != SK::Reference || !v.target || !Applies(e, v)) continue;
+            const std::string n = Lower(v.name);
+            bool sprite = Has(n, "transparency"), collider = Has(n, "collider") || Has(n, "colider");
+            for (const auto& r : rules::Parts())
+                if ((r.type == "*" || r.type == e.type) && Lower(r.setting) == n) {
+                    sprite = sprite || r.sprite;
+                    collider = collider || r.collider;
+                }
+            NeedParts(e, v.path, *v.target, sprite, collider, "");
+        }
+    }
+
+    void NeedParts(const Entry& e, const std::string& path, const GameObject& target, bool sprite, bool collider,
+                   const std::string& because) {
+        std::string lacks;
+        if (sprite && !target.FindSprite()) lacks = "no sprite";
+        if (collider && !target.FindCollider()) lacks += lacks.empty() ? "no collider" : " and no collider";
+        if (!lacks.empty()) Fault(e, path, target.Path() + " has " + lacks + because);
+    }
+
+    void SpriteImage(const GameObject& o) {
+        const Sprite* s = o.FindSprite();
+        if (!s || s->image.empty() || options_.artDir.empty()) return;
+        const fs::path image(s->image);
+        bool outside = image.is_absolute();
+        for (const auto& part : image) outside = outside || part == "..";
+        if (outside)
+            Report(Finding::Level::Fault, o.Path(), "sprite.image", Quoted(s->image) + " lies outside content/art/");
+        else if (std::error_code ec; !fs::is_regular_file(options_.artDir / image, ec))
+            Report(Finding::Level::Fault, o.Path(), "sprite.image", Quoted(s->image) + " does not exist under content/art/");
+    }
+
+    // ---- across components -----------------------------------------------------------------------
+
+    // A zoom is undone by resetting the background its row names; a camera move by moving the camera
+    // back as many screens as its row says.
+    void ZoomsAndMoves() {
+        using B = rules::BackRow::Background;
+        for (const Entry& e : entries_) {
+            if (auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component)) {
+                const rules::BackRow* row = zoom->changePosition ? rules::FindBackRow(*zoom->changePosition) : nullptr;
+                if (!row) continue;
+                const std::string p = Quoted(row->position);
+                if (row->background == B::CameraBack) {
+                    Fault(e, "changePosition", "the back arrow leaves " + p + " by moving the camera back " +
+                                                   std::to_string(row->backgroundArg) + " screens, which a zoom never moved");
+                } else if (gm_ && row->backgroundArg < gm_->backGround_Cabin.size() && zoom->backGround &&
+                           zoom->backGround.Get() != gm_->backGround_Cabin[row->backgroundArg].Get()) {
+                    GameObject* reset = gm_->backGround_Cabin[row->backgroundArg].Get();
+                    Fault(e, "backGround", "the back arrow restores backGround_Cabin[" + std::to_string(row->backgroundArg) +
+                                               "] (" + (reset ? reset->Path() : "empty") + ") on leaving " + p +
+                                               ", not " + zoom->backGround->Path());
+                }
+            } else if (auto* move = dynamic_cast<CameraMove*>(e.settings.component)) {
+                const rules::BackRow* row = move->changePosition ? rules::FindBackRow(*move->changePosition) : nullptr;
+                if (!row) continue;
+                const std::string p = Quoted(row->position);
+                if (row->background != B::CameraBack)
+                    Fault(e, "changePosition", "the back arrow leaves " + p + " without moving the camera back");
+                else if (move->moveX != row->backgroundArg || move->moveY != 0)
+                    Fault(e, "moveX", "moves the camera (" + std::to_string(move->moveX) + ", " + std::to_string(move->moveY) +
+                                          ") screens, but the back arrow leaves " + p + " by moving it back " +
+                                          std::to_string(row->backgroundArg));
+            }
+        }
+    }
+
+    // The parts the table's rows need on the bottom arrow's objects, and the rows nothing leads to.
+    void BackNavigation() {
+        for (const Entry& e : entries_) {
+            if (e.type != "ScreenArrow_Bottom") continue;
+            std::set<std::pair<int, bool>> checked;  // (index, collider) already looked at
+            auto need = [&](int i, bool sprite, bool collider, const rules::BackRow& row) {
+                const SettingValue* v = e.settings.Find("cabinObjects[" + std::to_string(i) + "]");
+                if (!v || !v->target || !checked.insert({i, collider}).second) return;
+                std::string does = collider && sprite ? "makes it opaque and clickable"
+                                   : collider         ? "enables its collider"
+                                                      : "makes it opaque";
+                NeedParts(e, v->path, *v->target, sprite, collider, "; leaving " + Quoted(row.position) + " " + does);
+            };
+            for (const auto& row : rules::BackTable()) {
+                for (int i : row.colliders) need(i, false, true, row);
+                for (int i : row.opaque) need(i, true, false, row);
+                for (int i : row.opaqueWithCollider) need(i, true, true, row);
+            }
+            if (&e != FirstOf("ScreenArrow_Bottom")) continue;
+            // Reported as warnings: while the scenes are being built, a view may not have its zoom yet,
+            // and a puzzle's own sequence may lead there.
+            for (const auto& row : rules::BackTable())
+                if (!reached_.count(std::string(row.position)))
+                    Warn(e, "", "back-navigation row " + Quoted(row.position) + ": nothing in the scene leads to it");
+        }
+    }
+
+    const Entry* FirstOf(std::string_view type) const {
+        for (const Entry& e : entries_)
+            if (e.type == type) return &e;
+        return nullptr;
+    }
+
+    bool AnyOf(const std::vector<std::string_view>& types) const {
+        return std::any_of(types.begin(), types.end(), [&](std::string_view t) { return FirstOf(t) != nullptr; });
+    }
+
+    void FixedNumbers() {
+        using K = rules::FixedNumber::Kind;
+        for (const auto& f : rules::FixedNumbers()) {
+            if (!AnyOf(f.usedBy)) continue;
+            std::string by;
+            for (auto t : f.usedBy)
+                if (FirstOf(t)) by += (by.empty() ? "" : ", ") + std::string(t);
+            if (f.kind == K::Message) {
+                if (!gm_) continue;
+                std::string missing = MissingIn(f.number);
+                if (!missing.empty())
+                    Fault(*gmEntry_, "textArr", "message " + std::to_string(f.number) + ", printed by " + by + " for " +
+                                                    std::string(f.why) + ", is missing in " + missing);
+                continue;
+            }
+            if (!audio_) continue;
+            const bool sound = f.kind == K::Sound;
+            const auto& list = sound ? audio_->sfxClip : audio_->bgmClip;
+            if (f.number >= list.size())
+                Fault(*audioEntry_, sound ? "sfxClip" : "bgmClip",
+                      std::to_string(list.size()) + " entries, but " + by + " plays " + (sound ? "sound " : "music ") +
+                          std::to_string(f.number) + " for " + std::string(f.why));
+        }
+    }
+
+    void UnaskedItems() {
+        for (const auto& [key, e] : itemKeys_)
+            if (!askedKeys_.count(key)) Warn(*e, "itemName[0]", "no component asks for the item " + Quoted(key));
+    }
+
+    Scene& scene_;
+    FileIndex files_;
+    const CheckOptions& options_;
+    bool haveSource_;
+
+    std::vector<GameObject*> objects_;
+    std::vector<Entry> entries_;
+    std::vector<Finding> findings_;
+    GameManager* gm_ = nullptr;
+    const Entry* gmEntry_ = nullptr;
+    AudioManager* audio_ = nullptr;
+    const Entry* audioEntry_ = nullptr;
+    int languages_ = 0;
+    std::set<std::string> reached_;                    // positions some setting leads to
+    std::map<std::string, const Entry*> itemKeys_;     // item keys, by their first carrier
+    std::set<std::string> askedKeys_;                  // item keys some component compares
+    bool eyesChecked_ = false;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckScene(Scene& scene, const SceneSource* source, const CheckOptions& options) {
+    return Checker(scene, source, options).Run();
+}
+
+std::vector<Finding> CheckContent(const fs::path& contentDir) {
+    HeadlessGame game;
+    RegisterGameComponents(game.registry());
+    const std::string where = contentDir.string();
+    SceneSource source;
+    CheckOptions options;
+    try {
+        LoadContent(game.engine(), contentDir);
+        // The files once more as the loader saw them, for the classes read from them.
+        source = SceneSource::FromDirectory(contentDir / "scenes");
+        std::error_code ec;
+        if (fs::is_directory(contentDir / "text", ec)) {
+            std::string error;
+            auto tables = TextTables::Load(contentDir / "text", &error);
+            if (!tables) throw SceneLoadError(error);
+            ExpandTextReferences(source, *tables);
+            for (int l = 0; l < tables->LanguageCount(); ++l) options.languages.push_back(tables->Code(l));
+        }
+    } catch (const std::exception& e) {
+        return {{Finding::Level::Fault, where, "", std::string("the scene does not load: ") + e.what()}};
+    }
+    options.artDir = contentDir / "art";
+
+    std::vector<Finding> findings;
+    for (const auto& d : game.log().Diagnostics())
+        // The synthesiser ends with a note of how long it took, which is no fault.
+        if (d.rfind("audio: synthesised ", 0) != 0) findings.push_back({Finding::Level::Fault, "", "", "while loading: " + d});
+    const size_t loading = game.log().Diagnostics().size();
+
+    auto checks = CheckScene(game.scene(), &source, options);
+    findings.insert(findings.end(), checks.begin(), checks.end());
+
+    // Two frames: the first frame's own calls, and what they start without a delay.
+    try {
+        game.Step(2);
+    } catch (const std::exception& e) {
+        findings.push_back({Finding::Level::Fault, "", "", std::string("the first frames stopped: ") + e.what()});
+    }
+    const auto& diagnostics = game.log().Diagnostics();
+    for (size_t i = loading; i < diagnostics.size(); ++i)
+        findings.push_back({Finding::Level::Fault, "", "", "in the first frames: " + diagnostics[i]});
+    return findings;
+}

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_registry.h"
+#include "platform/component_type.h"
+#include "platform/headless/headless_game.h"
+#include "platform/scene_file.h"
+#include "services/content_check.h"
+#include "services/content_rules.h"
+#include "services/content_settings.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A lock of a kind the checker has no Declare reader for, as a puzzle added later would be: it is
+// checked from its scene entry, by the names and types it declares.
+class LockProbe final : public Component {
+public:
+    int clearTextNumber = 0;
+    std::optional<std::string> clearChangePosition;
+    Ref<GameObject> door;
+    std::vector<std::string> itemStrings;
+
+    template <class F> void Declare(F& f) {
+        f("clearTextNumber", clearTextNumber); f("clearChangePosition", clearChangePosition);
+        f("door", door); f("itemStrings", itemStrings);
+    }
+};
+
+class TempDir {
+public:
+    TempDir() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("hollowmere-check-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path_ / name).parent_path());
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+
+private:
+    fs::path path_;
+};
+
+json Box() { return {{"box", {100, 100}}}; }
+json Hotspot(const std::string& name, json component) {
+    return {{"name", name}, {"sprite", json::object()}, {"collider", Box()}, {"components", json::array({component})}};
+}
+json Repeated(const std::string& value, int n) {
+    json list = json::array();
+    for (int i = 0; i < n; ++i) list.push_back(value);
+    return list;
+}
+json Paths(const std::string& prefix, int n) {
+    json list = json::array();
+    for (int i = 0; i < n; ++i) list.push_back(prefix + std::to_string(i));
+    return list;
+}
+
+// A small scene in which every check finds nothing: the controller and audio manager with every
+// reference and list they need, two walls' worth of hotspots (a zoom, a camera move, an item and
+// the lock it opens, a message, two sounds, a collider switch) and music.
+json CleanScene() {
+    json arrows = json::array();
+    for (const char* name : {"Top", "Bottom", "WallLeft", "WallRight", "ScrollLeft", "ScrollRight"})
+        arrows.push_back({{"name", name}, {"sprite", {{"image", "ui/arrow.svg"}}}, {"collider", Box()}});
+    json camera = {{"name", "Main Camera"}, {"position", {0, 0, -1000}}, {"camera", json::object()},
+                   {"children", json::array({
+                        {{"name", "Arrows"}, {"children", arrows}},
+                        {{"name", "Fade"}, {"active", false}, {"sprite", json::object()}, {"collider", Box()}},
+                        {{"name", "ClearFlash"}, {"active", false}, {"sprite", json::object()}},
+                        {{"name", "ClearDark"}, {"active", false}, {"sprite", json::object()}},
+                        {{"name", "SelfBubble"}, {"active", false}, {"sprite", json::object()}},
+                        {{"name", "BubbleImage"}, {"active", false}, {"sprite", json::object()}},
+                        {{"name", "Message"}, {"text", json::object()}},
+                        {{"name", "ItemName"}, {"text", json::object()}},
+                        {{"name", "Middle"}, {"text", json::object()}},
+                        {{"name", "End"}, {"text", json::object()}},
+                    })}};
+
+    json inventory = json::array();
+    for (int i = 0; i < 10; ++i) {
+        inventory.push_back({{"name", "Frame" + std::to_string(i)}, {"sprite", json::object()}, {"collider", Box()}});
+        inventory.push_back({{"name", "Choice" + std::to_string(i)}, {"active", false}, {"sprite", json::object()},
+                             {"collider", Box()}});
+    }
+    for (const char* name : {"NextPage", "PreviousPage"})
+        inventory.push_back({{"name", name}, {"active", false}, {"sprite", json::object()}, {"collider", Box()}});
+    inventory.push_back({{"name", "KnifeImage"}, {"active", false}, {"sprite", json::object()}});
+
+    json clock = json::array();
+    for (int i = 0; i < 6; ++i) clock.push_back({{"name", "Hands" + std::to_string(i)}, {"active", i == 0}});
+
+    json wall0 = {{"name", "Wall0"}, {"sprite", {{"image", "wall0/wall.svg"}}}, {"children", json::array({
+        Hotspot("Knife", {{"type", "GetItem"}, {"itemName", {"Knife", "칼"}}, {"itemImage", "/Inventory/KnifeImage"}}),
+        Hotspot("Drawer", {{"type", "UseItem"}, {"nowPosition", "Clock"}, {"itemString", "Knife"},
+                           {"trueTextNumber", 2}, {"falseTextNumber", 1}}),
+        Hotspot("Note", {{"type", "OnClickTextPrint"}, {"textNumber", 1}, {"textTime", 3}}),
+        Hotspot("Chime", {{"type", "OnClickSFX"}, {"sfxNumber", 12}}),
+        {{"name", "Lamp"}, {"sprite", json::object()}, {"collider", Box()}},
+        Hotspot("Switch", {{"type", "OnClickObjectOnOff"}, {"colliderOnObjects", {"../Lamp"}}, {"sfxNumber", 3}}),
+        Hotspot("Spinner", {{"type", "OnClickMove"}, {"moveObject", "../Lamp"}, {"moveX", 10}, {"moveTime", 1}}),
+    })}};
+    json wall2 = {{"name", "Wall2"}, {"position", {7680, 0}}, {"sprite", json::object()}, {"children", json::array({
+        Hotspot("ClockHotspot", {{"type", "CameraZoom"}, {"changePosition", "Clock"}, {"backGround", "/Cabin/Wall2"},
+                                 {"moveX", -500}, {"moveY", -200}, {"zoomX", 2}, {"zoomY", 2},
+                                 {"arrowNuber_Bottom1_Middle2_Top3_None4", 1}}),
+    })}};
+    json wall3 = {{"name", "Wall3"}, {"position", {11520, 0}}, {"sprite", json::object()}, {"children", json::array({
+        Hotspot("PotHotspot", {{"type", "CameraMove"}, {"changePosition", "Pot"}, {"moveX", 4}, {"fadeTime", 0.15}}),
+    })}};
+    json cabin = {{"name", "Cabin"}, {"children", json::array({
+        wall0, {{"name", "Wall1"}, {"position", {3840, 0}}, {"sprite", json::object()}}, wall2, wall3,
+        {{"name", "Globe4"}, {"position", {0, 4320}}, {"sprite", json::object()}},
+        {{"name", "Clock"}, {"children", clock}},
+    })}};
+
+    json gm = {{"type", "GameManager"},
+               {"text", "/Main Camera/Message"}, {"itemText", "/Main Camera/ItemName"},
+               {"middleText", "/Main Camera/Middle"}, {"endText", "/Main Camera/End"},
+               {"textArr", json::array({{{"text", {"", "It won't open.", "It slides open."}}},
+                                        {{"text", {"", "열리지 않는다.", "스르르 열린다."}}}})},
+               {"clearTexts", {"The goat has eaten.", "염소는 배를 채웠다."}},
+               {"screenArrow", Paths("/Main Camera/Arrows/", 0)},
+               {"backGround_Cabin", {"/Cabin/Wall0", "/Cabin/Wall1", "/Cabin/Wall2", "/Cabin/Wall3", "/Cabin/Globe4"}},
+               {"fade", "/Main Camera/Fade"}, {"gameClearFade", "/Main Camera/ClearFlash"},
+               {"gameClearFade_Dark", "/Main Camera/ClearDark"},
+               {"clockHands", Paths("/Cabin/Clock/Hands", 6)},
+               {"selfBubble", "/Main Camera/SelfBubble"}, {"selfBubbleImages", {"/Main Camera/BubbleImage"}},
+               {"inventorys", Paths("/Inventory/Frame", 10)}, {"inventorys_choise", Paths("/Inventory/Choice", 10)},
+               {"inventoryMove", "/Inventory"}, {"inventoryArrows", {"/Inventory/NextPage", "/Inventory/PreviousPage"}}};
+    for (const char* name : {"Top", "Bottom", "WallLeft", "WallRight", "ScrollLeft", "ScrollRight"})
+        gm["screenArrow"].push_back(std::string("/Main Camera/Arrows/") + name);
+
+    return json::array({
+        camera, cabin,
+        {{"name", "Inventory"}, {"children", inventory}},
+        {{"name", "GameManager"}, {"components", json::array({gm})}},
+        {{"name", "AudioManager"}, {"components", json::array({
+            {{"type", "AudioManager"}, {"sfxClip", Repeated("sfx/0", 55)}, {"bgmClip", Repeated("bgm/0", 3)}}})}},
+        {{"name", "Music"}, {"components", json::array({{{"type", "StartBGM"}, {"bgmNumber", 2}}})}},
+    });
+}
+
+// The object at an absolute path of `scene`, through the "children" lists.
+json& At(json& scene, const std::string& path) {
+    json* list = &scene;
+    json* found = nullptr;
+    std::stringstream parts(path.substr(1));
+    for (std::string name; std::getline(parts, name, '/');) {
+        found = nullptr;
+        for (json& o : *list)
+            if (o["name"] == name) found = &o;
+        if (!found) throw std::runtime_error("no object " + path);
+        if (!found->contains("children")) (*found)["children"] = json::array();
+        list = &(*found)["children"];
+    }
+    return *found;
+}
+json& ComponentAt(json& scene, const std::string& path) { return At(scene, path)["components"][0]; }
+
+struct Checked {
+    std::vector<Finding> findings;
+    std::string lines;  // every finding's line, one a line
+};
+
+// Loads `scene` on the headless game, with the art folder holding the two pictures the clean scene
+// names, and checks it in two languages.
+Checked Check(const json& scene, const fs::path& art) {
+    HeadlessGame game;
+    RegisterGameComponents(game.registry());
+    game.registry().Add<LockProbe>("LockProbe");
+    game.AddClip("sfx/0", 0.1);
+    game.AddClip("bgm/0", 0.5);
+    SceneSource source = SceneSource::FromText("test.json", scene.dump());
+    game.Load(source);
+    CheckOptions options;
+    options.artDir = art;
+    options.languages = {"en", "ko"};
+    Checked out;
+    out.findings = CheckScene(game.scene(), &source, options);
+    for (const auto& f : out.findings) out.lines += f.Line() + "\n";
+    return out;
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    ContentCheck() {
+        art.Write("ui/arrow.svg", "<svg/>");
+        art.Write("wall0/wall.svg", "<svg/>");
+    }
+    TempDir art;
+};
+
+TEST_F(ContentCheck, CleanSceneReportsNothing) {
+    Checked result = Check(CleanScene(), art.path());
+    EXPECT_TRUE(result.findings.empty()) << result.lines;
+}
+
+// Each broken scene reports its fault on one line, with the object path and the setting.
+TEST_F(ContentCheck, EachBrokenSceneReportsItsFaultWithPathAndSetting) {
+    using Mutation = std::function<void(json&)>;
+    const std::string kClock = "/Cabin/Wall2/ClockHotspot", kWall0 = "/Cabin/Wall0/";
+    struct Case {
+        const char* what;
+        Mutation mutate;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        // Positions and the back-navigation table.
+        {"a zoom to a misspelt view", [&](json& s) { ComponentAt(s, kClock)["changePosition"] = "Clok"; },
+         kClock + ": CameraZoom.changePosition: \"Clok\" has no row in the back-navigation table"},
+        {"a zoom moving another wall's background",
+         [&](json& s) { ComponentAt(s, kClock)["backGround"] = "/Cabin/Wall1"; },
+         kClock + ": CameraZoom.backGround: the back arrow restores backGround_Cabin[2] (/Cabin/Wall2) on leaving "
+                  "\"Clock\", not /Cabin/Wall1"},
+        {"a zoom to a view left by a camera move", [&](json& s) { ComponentAt(s, kClock)["changePosition"] = "Pot"; },
+         kClock + ": CameraZoom.changePosition: the back arrow leaves \"Pot\" by moving the camera back 4 screens"},
+        {"a camera move the back arrow does not undo",
+         [&](json& s) { ComponentAt(s, "/Cabin/Wall3/PotHotspot")["moveX"] = 3; },
+         "/Cabin/Wall3/PotHotspot: CameraMove.moveX: moves the camera (3, 0) screens, but the back arrow leaves "
+         "\"Pot\" by moving it back 4"},
+        {"a lock waiting at a position nothing leads to",
+         [&](json& s) { ComponentAt(s, kWall0 + "Drawer")["nowPosition"] = "Kitchen"; },
+         kWall0 + "Drawer: UseItem.nowPosition: \"Kitchen\" is a position nothing leads to"},
+        // References and list lengths.
+        {"five screen arrows", [](json& s) { ComponentAt(s, "/GameManager")["screenArrow"].erase(5); },
+         "/GameManager: GameManager.screenArrow: 5 entries, needs exactly 6"},
+        {"an empty screen arrow", [](json& s) { ComponentAt(s, "/GameManager")["screenArrow"][2] = nullptr; },
+         "/GameManager: GameManager.screenArrow[2]: empty reference"},
+        {"four backgrounds", [](json& s) { ComponentAt(s, "/GameManager")["backGround_Cabin"].erase(4); },
+         "/GameManager: GameManager.backGround_Cabin: 4 entries, needs exactly 5"},
+        {"a clock with five states", [](json& s) { ComponentAt(s, "/GameManager")["clockHands"].erase(5); },
+         "/GameManager: GameManager.clockHands: 5 entries, needs at least 6"},
+        {"one message table for two languages", [](json& s) { ComponentAt(s, "/GameManager")["textArr"].erase(1); },
+         "/GameManager: GameManager.textArr: 1 entry, needs 2 (one message table per language)"},
+        {"an empty ending text", [](json& s) { ComponentAt(s, "/GameManager")["clearTexts"][1] = ""; },
+         "/GameManager: GameManager.clearTexts[1]: empty text for ko"},
+        {"no fade overlay", [](json& s) { ComponentAt(s, "/GameManager").erase("fade"); },
+         "/GameManager: GameManager.fade: empty reference"},
+        {"a move with nothing to move", [&](json& s) { ComponentAt(s, kWall0 + "Spinner").erase("moveObject"); },
+         kWall0 + "Spinner: OnClickMove.moveObject: empty reference"},
+        {"a sound's collider switch with no object",
+         [&](json& s) { ComponentAt(s, kWall0 + "Chime")["colliderOff"] = true; },
+         kWall0 + "Chime: OnClickSFX.colliderOffObject: empty reference"},
+        {"a collider switched on an object without one",
+         [&](json& s) { At(s, kWall0 + "Lamp").erase("collider"); },
+         kWall0 + "Switch: OnClickObjectOnOff.colliderOnObjects[0]: /Cabin/Wall0/Lamp has no collider"},
+        {"a fade overlay without a sprite", [](json& s) { At(s, "/Main Camera/Fade").erase("sprite"); },
+         "/GameManager: GameManager.fade: /Main Camera/Fade has no sprite"},
+        {"a top arrow with a short list", [](json& s) {
+             At(s, "/Main Camera/Arrows/Top")["components"] = json::array(
+                 {{{"type", "ScreenArrow_Top"}, {"cabinObjects", {"/Cabin/Wall0", nullptr}}}});
+         },
+         "/Main Camera/Arrows/Top: ScreenArrow_Top.cabinObjects: 2 entries, needs at least 56"},
+        {"no controller", [](json& s) { s.erase(3); }, "/: no GameManager"},
+        {"two audio managers", [](json& s) { s.push_back({{"name", "Audio2"}, {"components", At(s, "/AudioManager")["components"]}}); },
+         "/Audio2: AudioManager: a second AudioManager (the first is /AudioManager)"},
+        // Message, sound and music numbers.
+        {"a message beyond the tables", [&](json& s) { ComponentAt(s, kWall0 + "Note")["textNumber"] = 7; },
+         kWall0 + "Note: OnClickTextPrint.textNumber: message 7 is missing in en, ko"},
+        {"a message one language lacks",
+         [](json& s) { ComponentAt(s, "/GameManager")["textArr"][1]["text"][2] = ""; },
+         kWall0 + "Drawer: UseItem.trueTextNumber: message 2 is missing in ko"},
+        {"message tables of two lengths",
+         [](json& s) { ComponentAt(s, "/GameManager")["textArr"][1]["text"].push_back("더."); },
+         "/GameManager: GameManager.textArr[1].text: 4 messages in ko, but 3 in en"},
+        {"a sound beyond the list", [&](json& s) { ComponentAt(s, kWall0 + "Chime")["sfxNumber"] = 60; },
+         kWall0 + "Chime: OnClickSFX.sfxNumber: sound 60 is beyond AudioManager.sfxClip (55 entries)"},
+        {"a default sound beyond the list",  // UseItem plays sound 5 unless told otherwise
+         [](json& s) { ComponentAt(s, "/AudioManager")["sfxClip"] = Repeated("sfx/0", 4); },
+         kWall0 + "Drawer: UseItem.trueSoundNumber: sound 5 is beyond AudioManager.sfxClip (4 entries)"},
+        {"music beyond the list", [](json& s) { ComponentAt(s, "/Music")["bgmNumber"] = 3; },
+         "/Music: StartBGM.bgmNumber: music 3 is beyond AudioManager.bgmClip (3 entries)"},
+        {"an empty sound entry", [](json& s) { ComponentAt(s, "/AudioManager")["sfxClip"][12] = nullptr; },
+         "/AudioManager: AudioManager.sfxClip[12]: no clip"},
+        {"a sound the controller plays itself",
+         [](json& s) { ComponentAt(s, "/AudioManager")["sfxClip"] = Repeated("sfx/0", 20); },
+         "/AudioManager: AudioManager.sfxClip: 20 entries, but GameManager plays sound 29 for the solved puzzle's flash"},
+        // Sprites.
+        {"a misspelt picture", [](json& s) { At(s, "/Cabin/Wall0")["sprite"]["image"] = "wall0/wal.svg"; },
+         "/Cabin/Wall0: sprite.image: \"wall0/wal.svg\" does not exist under content/art/"},
+        {"a picture outside the art folder",
+         [](json& s) { At(s, "/Cabin/Wall0")["sprite"]["image"] = "../wall0/wall.svg"; },
+         "/Cabin/Wall0: sprite.image: \"../wall0/wall.svg\" lies outside content/art/"},
+        // Items.
+        {"an item named in one language", [&](json& s) { ComponentAt(s, kWall0 + "Knife")["itemName"] = {"Knife"}; },
+         kWall0 + "Knife: GetItem.itemName: 1 entry, needs 2 (one name per language)"},
+        {"an item without its Korean name", [&](json& s) { ComponentAt(s, kWall0 + "Knife")["itemName"][1] = ""; },
+         kWall0 + "Knife: GetItem.itemName[1]: empty text for ko"},
+        {"a lock wanting an item that does not exist",
+         [&](json& s) { ComponentAt(s, kWall0 + "Drawer")["itemString"] = "Knfie"; },
+         kWall0 + "Drawer: UseItem.itemString: \"Knfie\" is the key of no item"},
+        {"an item needing an item that does not exist",
+         [&](json& s) { ComponentAt(s, kWall0 + "Knife")["needItemString"] = "Whetstone"; },
+         kWall0 + "Knife: GetItem.needItemString: \"Whetstone\" is the key of no item"},
+        // A class the checker reads from its scene entry.
+        {"a later lock's settings", [](json& s) {
+             s.push_back({{"name", "Lock"}, {"components", json::array({{{"type", "LockProbe"},
+                 {"clearTextNumber", 9}, {"clearChangePosition", "Nowhere"}, {"itemStrings", {"Knife", "Rope"}}}})}});
+         },
+         "/Lock: LockProbe.clearTextNumber: message 9 is missing in en, ko\n"
+         "/Lock: LockProbe.clearChangePosition: \"Nowhere\" has no row in the back-navigation table\n"
+         "/Lock: LockProbe.door: empty reference\n"
+         "/Lock: LockProbe.itemStrings[1]: \"Rope\" is the key of no item"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json scene = CleanScene();
+        c.mutate(scene);
+        Checked result = Check(scene, art.path());
+        EXPECT_TRUE(HasFaults(result.findings));
+        std::stringstream expected(c.line);
+        for (std::string line; std::getline(expected, line);)
+            EXPECT_NE(result.lines.find(line), std::string::npos) << "wanted: " << line << "\ngot:\n" << result.lines;
+    }
+}
+
+// The bottom arrow's table: its list must reach index 55, the objects it switches need their
+// parts, and a row nothing leads to is only a warning while the scenes are being built.
+TEST_F(ContentCheck, BackNavigationRowsNeedTheirObjectsAndAreWarnedWhenUnreached) {
+    auto withArrow = [](int cabinObjects, bool colliders) {
+        json scene = CleanScene();
+        json objects = json::array();
+        for (int i = 0; i < cabinObjects; ++i) {
+            json o = {{"name", "Obj" + std::to_string(i)}, {"sprite", json::object()}};
+            if (colliders) o["collider"] = Box();
+            objects.push_back(o);
+        }
+        scene.push_back({{"name", "CabinObjects"}, {"children", objects}});
+        At(scene, "/Main Camera/Arrows/Bottom")["components"] = json::array(
+            {{{"type", "ScreenArrow_Bottom"}, {"cabinObjects", Paths("/CabinObjects/Obj", cabinObjects)}}});
+        return scene;
+    };
+    const std::string arrow = "/Main Camera/Arrows/Bottom: ScreenArrow_Bottom";
+
+    Checked whole = Check(withArrow(56, true), art.path());
+    EXPECT_FALSE(HasFaults(whole.findings)) << whole.lines;
+    EXPECT_NE(whole.lines.find("warning: " + arrow + ": back-navigation row \"Tree Frame\": nothing in the scene leads to it"),
+              std::string::npos) << whole.lines;
+    EXPECT_EQ(whole.lines.find("row \"Clock\""), std::string::npos) << whole.lines;
+
+    Checked short_ = Check(withArrow(30, true), art.path());
+    EXPECT_NE(short_.lines.find(arrow + ".cabinObjects: 30 entries, needs at least 56"), std::string::npos) << short_.lines;
+
+    Checked bare = Check(withArrow(56, false), art.path());
+    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[9]: /CabinObjects/Obj9 has no collider; leaving \"Clock\" enables its collider"),
+              std::string::npos) << bare.lines;
+    // Entry 26 is only made opaque (it has its sprite); 55 is also made clickable.
+    EXPECT_EQ(bare.lines.find("cabinObjects[26]"), std::string::npos) << bare.lines;
+    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[55]: /CabinObjects/Obj55 has no collider"), std::string::npos);
+}
+
+TEST_F(ContentCheck, ItemNothingAsksForIsAWarning) {
+    json scene = CleanScene();
+    At(scene, "/Cabin/Wall0")["children"].push_back(
+        Hotspot("Walnut", {{"type", "GetItem"}, {"itemName", {"Walnut", "호두"}}, {"itemImage", "/Inventory/KnifeImage"}}));
+    Checked result = Check(scene, art.path());
+    EXPECT_FALSE(HasFaults(result.findings)) << result.lines;
+    EXPECT_EQ(result.lines, "warning: /Cabin/Wall0/Walnut: GetItem.itemName[0]: no component asks for the item \"Walnut\"\n");
+}
+
+TEST(CheckContent, SceneThatDoesNotLoadIsOneFaultWithItsLoadError) {
+    TempDir dir;
+    dir.Write("scenes/10_wall0.json", R"([{"name": "Cabin", "components": [{"type": "NoSuchThing"}]}])");
+    auto findings = CheckContent(dir.path());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_TRUE(HasFaults(findings));
+    EXPECT_NE(findings[0].Line().find("the scene does not load: "), std::string::npos) << findings[0].Line();
+    EXPECT_NE(findings[0].Line().find("10_wall0.json"), std::string::npos) << findings[0].Line();
+    EXPECT_NE(findings[0].Line().find("unknown component type \"NoSuchThing\""), std::string::npos) << findings[0].Line();
+}
+
+TEST(CheckContent, ContentErrorsOfTheFirstFramesAreFaults) {
+    TempDir dir;
+    dir.Write("scenes/00_music.json", R"([{"name": "Music", "components": [{"type": "StartBGM", "bgmNumber": 1}]}])");
+    std::string lines;
+    for (const auto& f : CheckContent(dir.path())) lines += f.Line() + "\n";
+    EXPECT_NE(lines.find("/: no AudioManager"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("in the first frames: scene: StartBGM on /Music: "), std::string::npos) << lines;
+}
+
+// A class the game registers but the checker does not read through its Declare list would be
+// checked from its scene entry only, without its defaults: add it to services/content_settings.cpp.
+TEST(ContentCheckClasses, EveryRegisteredClassIsReadThroughItsDeclareList) {
+    ComponentRegistry registry;
+    RegisterGameComponents(registry);
+    for (const auto& [name, type] : registry.All()) EXPECT_TRUE(KnowsClass(type->type)) << name;
+}
+
+std::string SourceText(const std::string& relative) {
+    std::ifstream in(fs::path(HM_CONTENT_DIR).parent_path() / "src" / relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<int> Numbers(const std::string& text, const std::regex& pattern = std::regex(R"(\d+)")) {
+    std::vector<int> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+        out.push_back(std::stoi((*it)[it->size() > 1 ? 1 : 0]));
+    return out;
+}
+
+// The checker's copy of the back-navigation table row by row, and the numbers the table's story
+// effects use, against the navigation code itself.
+TEST(ContentCheckClasses, BackNavigationRulesFollowTheNavigationCode) {
+    using B = content_rules::BackRow::Background;
+    const std::string code = SourceText("navigation/screen_arrow_bottom.cpp");
+    ASSERT_FALSE(code.empty());
+
+    std::smatch framing;
+    ASSERT_TRUE(std::regex_search(code, framing, std::regex(R"(kTreeFraming = Place\((\d+),)")));
+    const std::regex row(R"re(^\s*\{"([^"]+)",\s*(kOverview|"[^"]*"),\s*(Reset\((\d+)\)|CameraBack\((\d+)\)|kTreeFraming|Place\((\d+),[^)]*\)),\s*\{([^}]*)\},\s*\{(.*)\},\s*(Middle|Bottom|None))re");
+    std::vector<std::smatch> rows;
+    std::stringstream lines(code);
+    std::vector<std::string> kept;
+    for (std::string line; std::getline(lines, line);) kept.push_back(line);
+    const auto& table = content_rules::BackTable();
+    size_t n = 0;
+    for (const std::string& line : kept) {
+        std::smatch m;
+        if (!std::regex_search(line, m, row)) continue;
+        SCOPED_TRACE(line);
+        ASSERT_LT(n, table.size());
+        const auto& mine = table[n++];
+        EXPECT_EQ(mine.position, m[1].str());
+        EXPECT_EQ(mine.newPosition ? "\"" + std::string(mine.newPosition) + "\"" : "kOverview", m[2].str());
+        if (m[4].matched) EXPECT_TRUE(mine.background == B::Reset && mine.backgroundArg == std::stoi(m[4]));
+        else if (m[5].matched) EXPECT_TRUE(mine.background == B::CameraBack && mine.backgroundArg == std::stoi(m[5]));
+        else if (m[6].matched) EXPECT_TRUE(mine.background == B::Place && mine.backgroundArg == std::stoi(m[6]));
+        else EXPECT_TRUE(mine.background == B::Place && mine.backgroundArg == std::stoi(framing[1]));
+        const std::string colliders = m[7], effects = m[8];
+        EXPECT_EQ(mine.colliders, Numbers(colliders));
+        EXPECT_EQ(mine.opaque, Numbers(effects, std::regex(R"(E::Opaque,\s*(\d+))")));
+        EXPECT_EQ(mine.opaqueWithCollider, Numbers(effects, std::regex(R"(E::OpaqueWithCollider,\s*(\d+))")));
+    }
+    EXPECT_EQ(n, table.size());
+
+    // The story effects' constants: cabinObjects entries, sound numbers and the clock state.
+    std::vector<int> story, sounds, clocks;
+    const std::regex constant(R"((k\w+) = (\d+))");
+    for (const std::string& line : kept) {
+        if (line.rfind("constexpr int k", 0) != 0) continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), constant), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            const int value = std::stoi((*it)[2]);
+            (name.ends_with("Sound") ? sounds : name.ends_with("Clock") ? clocks : story).push_back(value);
+        }
+    }
+    const auto mine = content_rules::StoryObjects();
+    EXPECT_EQ(std::vector<int>(mine.begin(), mine.end()), story);
+    for (int sound : sounds) {
+        SCOPED_TRACE(sound);
+        bool listed = false;
+        for (const auto& f : content_rules::FixedNumbers())
+            listed = listed || (f.kind == content_rules::FixedNumber::Kind::Sound && f.number == sound &&
+                                f.usedBy == std::vector<std::string_view>{"ScreenArrow_Bottom"});
+        EXPECT_TRUE(listed);
+    }
+    for (int clock : clocks)
+        for (const auto& r : content_rules::Lengths())
+            if (r.setting == "clockHands") {
+                EXPECT_GE(r.count, clock + 1);
+            }
+    EXPECT_EQ(content_rules::HighestCabinIndex() + 1, 56);
+
+    std::smatch attic;
+    const std::string top = SourceText("navigation/screen_arrow_top.cpp");
+    ASSERT_TRUE(std::regex_search(top, attic, std::regex(R"re(kAttic = "([^"]+)")re")));
+    EXPECT_EQ(attic[1].str(), content_rules::kAttic);
+}
+
+}  // namespace
