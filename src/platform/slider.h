@@ -49,6 +49,9 @@ public:
     void SetValue(float v);
     // The same without calling the operation, for restoring saved options.
     void SetValueWithoutNotify(float v);
+    // Calls the bound operation with the current value, changed or not (a slider in a panel that
+    // has not been opened yet still sets what it stands for).
+    void Apply() { Notify(); }
 
     // A press on the track (jumps to the pointer) or on the knob (keeps the grab offset), then the
     // pointer's place on the track becomes the value. SliderHandle calls these.

@@ -58,6 +58,11 @@ void DataManager::OnDestroyed() {
 
 void DataManager::OnFirstFrame() {
     OptionLoad();
+    // The volume sliders live in the options panel, which is usually hidden at the start: hand their
+    // values (the saved ones, or the scene's defaults) to the mixer now, not when the panel opens.
+    materSlider->Apply();
+    bgmSlider->Apply();
+    sfxSlider->Apply();
     const int languages = GameManager::instance->textArr.size();
     Resize(gameData.haveItem, kSlots, std::string());
     Resize(gameData.itemImages, size_t(itemImage.size()), false);

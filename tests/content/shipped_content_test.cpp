@@ -1,0 +1,242 @@
+// The content the game ships, loaded as the game loads it (clips, scene files, text tables), and
+// the shell played through on it: the first-run language screen, the title, a new game's
+// introduction and the room with its HUD; then a second start that continues the saved game, and an
+// erase from the options panel that reloads the scene.
+//
+// A fault in the scene data (a path to nothing, a list too short for a component, a slider bound
+// to nothing) shows up here as a diagnostic or as the flow stopping short, not as a crash.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "game_registry.h"
+#include "platform/content_loader.h"
+#include "platform/draw_list.h"
+#include "platform/headless/headless_game.h"
+#include "services/audio_manager.h"
+
+namespace {
+
+// A new game's introduction from the click on Play to the first save: fade 1.5, black 1, text
+// 2 + 5 + 2, black 1, room 0.5, fade back 2 (seconds).
+constexpr double kIntroduction = 15;
+constexpr double kDoubleClickTime = 0.4;
+constexpr const char* kEnglish = "/Screens/Language/English";
+constexpr const char* kPlay = "/Screens/Title/Play";
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+struct ShippedGame {
+    HeadlessGame game;
+
+    // `files` are written to the data directory before the content loads (a player's earlier saves).
+    explicit ShippedGame(const Files& files = {}) {
+        RegisterGameComponents(game.registry());
+        for (const auto& [name, text] : files) game.storage().Write(name, text);
+        LoadContent(game.engine(), HM_CONTENT_DIR);
+        game.Step(3);
+    }
+
+    // Every diagnostic but the synthesiser's timing note, which LoadContent always writes.
+    std::vector<std::string> Faults() {
+        std::vector<std::string> faults;
+        for (const std::string& line : game.log().Diagnostics())
+            if (line.rfind("audio: synthesised ", 0) != 0) faults.push_back(line);
+        return faults;
+    }
+
+    Vec3 Camera() { return game.Object("/Main Camera").LocalPosition(); }
+
+    // Where an object's sprite or label comes in this frame's draw list, back to front; -1 when not drawn.
+    int DrawPosition(std::string_view path, DrawItem::Kind kind) {
+        std::vector<DrawItem> items;
+        BuildDrawList(game.scene(), items);
+        std::sort(items.begin(), items.end(), DrawsBefore);
+        const GameObject* object = &game.Object(path);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].object == object && items[i].kind == kind) return int(i);
+        return -1;
+    }
+    GameManager& gm() { return *GameManager::instance; }
+
+    // The arrows that are on (opaque and clickable), by screenArrow index; the others must be off
+    // (transparent and not clickable), never half of each.
+    std::vector<int> ArrowsOn() {
+        std::vector<int> on;
+        for (int i = 0; i < 6; ++i) {
+            GameObject& arrow = *gm().screenArrow[i];
+            const bool opaque = arrow.Tint().a == 1, clickable = arrow.ColliderEnabled();
+            EXPECT_EQ(opaque, clickable) << "arrow " << i << " is half on";
+            if (opaque) on.push_back(i);
+        }
+        return on;
+    }
+
+    float MixerDecibels(const char* parameter) {
+        float db = 1;
+        EXPECT_TRUE(game.audio().GetFloat(parameter, db)) << parameter;
+        return db;
+    }
+
+    // A first run up to the room: English chosen by a double click, then a new game.
+    void PlayIntoTheRoom() {
+        game.Click(kEnglish);
+        game.Advance(0.1);
+        game.Click(kEnglish);
+        game.Advance(2);  // the title's cover fades away in 1.5 s
+        game.Click(kPlay);
+        game.Advance(kIntroduction + 0.5);
+    }
+
+    Files SavedFiles() {
+        Files files;
+        for (const char* name : {"save0", "save1"})
+            if (auto text = game.storage().Read(name)) files.emplace_back(name, *text);
+        return files;
+    }
+};
+
+TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionIntoTheRoom) {
+    ShippedGame g;
+    EXPECT_EQ(g.Faults(), std::vector<std::string>{});
+    EXPECT_EQ(g.Camera(), (Vec3{-7680, 0, -1000})) << "a first run starts on the language screen";
+    EXPECT_EQ(g.ArrowsOn(), std::vector<int>{}) << "the language screen has no arrows";
+    EXPECT_FALSE(g.game.Played("bgm/0"));
+    EXPECT_FALSE(g.game.Object("/Main Camera/Options").ActiveSelf());
+    // The sliders' defaults reach the mixer through their bindings: master 0, music -4, effects 0.
+    EXPECT_EQ(g.MixerDecibels("MasterVolume"), 0);
+    EXPECT_EQ(g.MixerDecibels("BGMVolume"), AudioManager::ToDecibels(-4));
+    EXPECT_EQ(g.MixerDecibels("SFXVolume"), 0);
+
+    // One click chooses; the second within the double-click time leaves for the title.
+    g.game.Click(kEnglish);
+    g.game.Advance(0.1);
+    EXPECT_EQ(g.Camera().x, -7680) << "a single click only chooses the language";
+    g.game.Click(kEnglish);
+    g.game.Step();
+    EXPECT_EQ(g.Camera(), (Vec3{-3840, 0, -1000}));
+    EXPECT_TRUE(g.game.Played("bgm/0"));
+    EXPECT_TRUE(g.game.storage().Exists("save0"));
+    GameObject& cover = g.game.Object("/Screens/Title/TitleFadeCover");
+    EXPECT_TRUE(cover.ActiveSelf());
+    g.game.Advance(2);
+    EXPECT_LE(cover.Tint().a, 0) << "the title fades in from black";
+    EXPECT_FALSE(g.game.Object("/Main Camera/InventoryAnchor").ActiveSelf()) << "no HUD on the title";
+
+    g.game.Click(kPlay);
+    g.game.Advance(4);
+    EXPECT_TRUE(g.game.Object("/Main Camera/Fade").ActiveSelf()) << "the introduction plays behind the fade";
+    EXPECT_EQ(g.gm().middleText->text.substr(0, 13), "Christmas Eve");
+    const int fade = g.DrawPosition("/Main Camera/Fade", DrawItem::Kind::Sprite);
+    const int text = g.DrawPosition("/Main Camera/Texts/Middle", DrawItem::Kind::Text);
+    ASSERT_GE(fade, 0);
+    EXPECT_GT(text, fade) << "the introduction is read on the black screen, so it draws over the fade";
+    EXPECT_FALSE(g.game.storage().Exists("save1"));
+    g.game.Advance(kIntroduction - 4 + 0.5);
+    EXPECT_EQ(g.Camera(), (Vec3{0, 0, -1000})) << "wall 0";
+    EXPECT_EQ(g.ArrowsOn(), (std::vector<int>{2, 3})) << "arrow mode Middle";
+    EXPECT_TRUE(g.game.storage().Exists("save1"));
+    EXPECT_TRUE(g.game.Played("bgm/1"));
+    EXPECT_FALSE(g.game.Object("/Main Camera/Fade").ActiveSelf());
+    for (const char* hud : {"/Main Camera/InventoryAnchor", "/Main Camera/Texts/ItemName", "/Main Camera/OptionIcon"})
+        EXPECT_TRUE(g.game.Object(hud).ActiveSelf()) << hud;
+
+    // The inventory pages: its second page shows only while it is paged to (nothing clips the half of
+    // it that lies on screen beside the first).
+    GameObject& page2 = g.game.Object("/Main Camera/InventoryAnchor/Panel/Page2");
+    GameObject& panel = g.game.Object("/Main Camera/InventoryAnchor/Panel");
+    EXPECT_FALSE(page2.ActiveSelf());
+    g.game.Object("/Main Camera/InventoryAnchor/NextPage").Show();  // as an item in slot 5 would
+    g.game.Click("/Main Camera/InventoryAnchor/NextPage");
+    g.game.Advance(0.5);
+    EXPECT_TRUE(page2.ActiveInHierarchy());
+    EXPECT_EQ(panel.LocalPosition(), (Vec3{17 - 964, 0, 600}));
+    g.game.Click("/Main Camera/InventoryAnchor/BackPage");
+    g.game.Advance(0.5);
+    EXPECT_FALSE(page2.ActiveSelf());
+    EXPECT_EQ(panel.LocalPosition(), (Vec3{17, 0, 600}));
+
+    // The wall arrows turn the room: right to wall 1 and back.
+    g.game.Click("/Main Camera/Arrows/Right");
+    g.game.Advance(1.5);
+    EXPECT_EQ(g.Camera().x, 3840);
+    g.game.Click("/Main Camera/Arrows/Left");
+    g.game.Advance(1.5);
+    EXPECT_EQ(g.Camera().x, 0);
+
+    // Wall 3 (left of wall 0) and its guest book: zoom in, sign, back out.
+    g.game.Click("/Main Camera/Arrows/Left");
+    g.game.Advance(1.5);
+    ASSERT_EQ(g.Camera().x, 11520);
+    g.game.storage().Delete("save1");
+    // The inventory column covers most of the lectern's hotspot; its left edge is clear of it.
+    g.game.ClickWorld({11520 + 1460, -420});
+    g.game.Advance(0.5);
+    ASSERT_EQ(g.gm().nowPosition, std::optional<std::string>("Save"));
+    EXPECT_EQ(g.ArrowsOn(), std::vector<int>{1}) << "arrow mode Bottom";
+    g.game.Click("/Cabin/Wall3Anchor/Wall3/GuestBook");
+    g.game.Step();
+    EXPECT_TRUE(g.game.storage().Exists("save1"));
+    EXPECT_EQ(g.gm().text->text, "I write my name in the guest book. The night remembers.");
+    EXPECT_TRUE(g.game.Played("sfx/50"));
+    g.game.Click("/Main Camera/Arrows/Bottom");
+    g.game.Advance(0.5);
+    EXPECT_EQ(g.gm().nowPosition, std::nullopt);
+    EXPECT_EQ(g.ArrowsOn(), (std::vector<int>{2, 3}));
+    GameObject& wall3 = g.game.Object("/Cabin/Wall3Anchor/Wall3");
+    EXPECT_EQ(wall3.LocalScale(), (Vec3{1, 1, 1}));
+    EXPECT_TRUE(g.game.Object("/Cabin/Wall3Anchor/Wall3/SaveHotspot").ColliderEnabled());
+    EXPECT_EQ(g.Faults(), std::vector<std::string>{});
+}
+
+TEST(ShippedContent, ASecondStartSkipsTheLanguageScreenAndContinuesTheSavedGame) {
+    Files saves;
+    {
+        ShippedGame first;
+        first.PlayIntoTheRoom();
+        saves = first.SavedFiles();
+    }
+    ASSERT_EQ(saves.size(), 2u);
+
+    ShippedGame g(saves);
+    EXPECT_EQ(g.Camera(), (Vec3{-3840, 0, -1000})) << "the options file exists: straight to the title";
+    EXPECT_TRUE(g.game.Played("bgm/0"));
+    g.game.Advance(2);
+    g.game.Click(kPlay);
+    g.game.Advance(5.5);  // fade 2, load, fade back 3
+    EXPECT_TRUE(g.game.log().Contains("로드")) << "continued, not a new game";
+    EXPECT_EQ(g.Camera(), (Vec3{0, 0, -1000}));
+    EXPECT_EQ(g.ArrowsOn(), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(g.game.Played("bgm/1"));
+    EXPECT_FALSE(g.game.Object("/Main Camera/Fade").ActiveSelf()) << "the screen came back from black";
+    EXPECT_TRUE(g.game.Object("/Main Camera/InventoryAnchor").ActiveSelf());
+    EXPECT_EQ(g.Faults(), std::vector<std::string>{});
+}
+
+TEST(ShippedContent, ErasingFromTheOptionsPanelReloadsTheSceneOnTheTitle) {
+    ShippedGame g;
+    g.PlayIntoTheRoom();
+    g.game.Click("/Main Camera/OptionIcon");
+    g.game.Step();
+    ASSERT_TRUE(g.game.Object("/Main Camera/Options").ActiveSelf());
+    g.game.Click("/Main Camera/Options/Erase");
+    g.game.Advance(0.6);  // the confirmation's buttons wake after its 0.5 s fade
+    g.game.Click("/Main Camera/Options/ResetSure/Yes");
+    g.game.Step(3);
+
+    EXPECT_FALSE(g.game.storage().Exists("save1"));
+    EXPECT_TRUE(g.game.storage().Exists("save0"));
+    EXPECT_EQ(g.Camera(), (Vec3{-3840, 0, -1000})) << "back on the title";
+    EXPECT_FALSE(g.game.Object("/Main Camera/Options").ActiveSelf());
+    EXPECT_FALSE(g.game.Object("/Main Camera/InventoryAnchor").ActiveSelf());
+    EXPECT_EQ(g.ArrowsOn(), std::vector<int>{});
+    ASSERT_NE(AudioManager::instance, nullptr) << "the first audio manager stays in charge";
+    EXPECT_EQ(g.Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
