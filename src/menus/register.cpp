@@ -2,6 +2,7 @@
 
 #include "menus/display.h"
 #include "menus/language.h"
+#include "menus/language_text.h"
 #include "menus/links.h"
 #include "menus/options_panel.h"
 #include "menus/title_flow.h"
@@ -24,4 +25,5 @@ void RegisterMenus(ComponentRegistry& r) {
     r.Add<ChangeResolution>("ChangeResolution");
     r.Add<ChangeResolutionCover>("ChangeResolutionCover");
     r.Add<CameraResolution>("CameraResolution");
+    r.Add<LanguageText>("LanguageText");
 }

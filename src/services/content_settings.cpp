@@ -12,6 +12,7 @@
 #include "core/item_components.h"
 #include "menus/display.h"
 #include "menus/language.h"
+#include "menus/language_text.h"
 #include "menus/links.h"
 #include "menus/options_panel.h"
 #include "menus/title_flow.h"
@@ -80,7 +81,7 @@ const std::unordered_map<std::type_index, Reader>& Readers() {
         // menus
         DoesSaveExist, GamePlay, GameQuit, ChangeLanguage, DoubleClickToSelectInitialLanguage, StartLanguageExit,
         MoreGames, OpenURL, OptionIcon, OptionExit, Option_GameExit_Reset_Button, Option_GameExit_Reset_No_Button,
-        Option_GameExit_Reset_Yes_Button, ChangeResolution, ChangeResolutionCover, CameraResolution>();
+        Option_GameExit_Reset_Yes_Button, ChangeResolution, ChangeResolutionCover, CameraResolution, LanguageText>();
     return readers;
 }
 
