@@ -12,6 +12,7 @@
 #include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/scene_file.h"
+#include "../temp_dir.h"
 
 #ifdef HM_HAVE_SDL
 #include <fontconfig/fontconfig.h>
@@ -23,29 +24,6 @@ using nlohmann::json;
 namespace {
 
 const fs::path kTextDir = fs::path(HM_CONTENT_DIR) / "text";
-
-// A folder of its own per test, so that tests running side by side never share fixture files.
-class TempDir {
-public:
-    TempDir() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("hollowmere-text-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-private:
-    fs::path path_;
-};
 
 // Two small languages, the shape of the game's own tables.
 const std::map<std::string, std::string> kFixture = {
@@ -195,7 +173,7 @@ TEST(TextTables, EveryCharacterIsInTheLabelFonts) {
 // ---- references in scene files -----------------------------------------------------------------
 
 TEST(TextTables, ReferencesExpandToOneEntryPerLanguage) {
-    TempDir dir;
+    TempDir dir{"hollowmere-text"};
     TextTables tables = LoadFixture(dir);
     SceneSource source = SceneSource::FromText("content/scenes/cabin.json", R"([
       {"name": "GameManager", "components": [{"type": "GameManager",
@@ -226,7 +204,7 @@ public:
 }  // namespace
 
 TEST(TextTables, ExpandedMessagesLoadAsTheControllersTables) {
-    TempDir dir;
+    TempDir dir{"hollowmere-text"};
     TextTables tables = LoadFixture(dir);
     SceneSource source = SceneSource::FromText("content/scenes/game.json", R"([{"name": "Texts", "components": [
       {"type": "TextHolder", "textArr": {"$text": "messages", "as": "text"}, "clearTexts": {"$text": "ending"}}]}])");
@@ -241,7 +219,7 @@ TEST(TextTables, ExpandedMessagesLoadAsTheControllersTables) {
 }
 
 TEST(TextTables, ABrokenReferenceNamesFilePathAndKey) {
-    TempDir dir;
+    TempDir dir{"hollowmere-text"};
     TextTables tables = LoadFixture(dir);
     struct Case {
         std::string reference;  // placed at /0/children/0/components/0/itemName
@@ -327,7 +305,7 @@ TEST(TextTables, ABrokenTableGivesOneErrorNamingFileAndKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempDir dir{"hollowmere-text"};
         for (const auto& [name, text] : kFixture) dir.Write(name, text);
         for (const auto& [name, text] : c.changes) {
             if (text.empty()) fs::remove(dir.path() / name);

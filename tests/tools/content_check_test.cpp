@@ -18,6 +18,7 @@
 #include "services/content_check.h"
 #include "services/content_rules.h"
 #include "services/content_settings.h"
+#include "../temp_dir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -39,28 +40,6 @@ public:
     }
 };
 
-class TempDir {
-public:
-    TempDir() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("hollowmere-check-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        fs::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-private:
-    fs::path path_;
-};
 
 json Box() { return {{"box", {100, 100}}}; }
 json Hotspot(const std::string& name, json component) {
@@ -209,7 +188,7 @@ protected:
         art.Write("ui/arrow.svg", "<svg/>");
         art.Write("wall0/wall.svg", "<svg/>");
     }
-    TempDir art;
+    TempDir art{"hollowmere-check"};
 };
 
 TEST_F(ContentCheck, CleanSceneReportsNothing) {
@@ -381,7 +360,7 @@ TEST_F(ContentCheck, ItemNothingAsksForIsAWarning) {
 }
 
 TEST(CheckContent, SceneThatDoesNotLoadIsOneFaultWithItsLoadError) {
-    TempDir dir;
+    TempDir dir{"hollowmere-check"};
     dir.Write("scenes/10_wall0.json", R"([{"name": "Cabin", "components": [{"type": "NoSuchThing"}]}])");
     auto findings = CheckContent(dir.path());
     ASSERT_EQ(findings.size(), 1u);
@@ -392,7 +371,7 @@ TEST(CheckContent, SceneThatDoesNotLoadIsOneFaultWithItsLoadError) {
 }
 
 TEST(CheckContent, ContentErrorsOfTheFirstFramesAreFaults) {
-    TempDir dir;
+    TempDir dir{"hollowmere-check"};
     dir.Write("scenes/00_music.json", R"([{"name": "Music", "components": [{"type": "StartBGM", "bgmNumber": 1}]}])");
     std::string lines;
     for (const auto& f : CheckContent(dir.path())) lines += f.Line() + "\n";
