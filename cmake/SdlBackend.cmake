@@ -65,3 +65,12 @@ if(HM_BUILD_BENCH AND TARGET hm_sdl)
     target_link_libraries(renderer_bench PRIVATE hm_game hm_sdl benchmark::benchmark benchmark::benchmark_main)
   endif()
 endif()
+
+# The launch, frame and memory benchmark: the real backend on the real content, against a bare SDL
+# window. It runs each measurement in a fresh process of its own, so it is a tool, not a
+# Google Benchmark case.
+if(TARGET hm_sdl)
+  add_executable(hollowmere-bench tools/hollowmere_bench.cpp)
+  target_link_libraries(hollowmere-bench PRIVATE hm_game hm_sdl ${CMAKE_DL_LIBS})
+  target_compile_definitions(hollowmere-bench PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
+endif()

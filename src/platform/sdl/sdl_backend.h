@@ -79,6 +79,12 @@ public:
     // nothing on the screen. The audio device is opened with the first frame, for the same reason.
     void Show();
 
+    // For measuring tools: the scene renderer (whether every picture is in), a redraw of the next
+    // frame whether or not anything changed, and the refresh the loop is paced to (0: no pacing).
+    SceneRenderer& Drawing() { return *scene_; }
+    void RequestRedraw() { redraw_ = true; }
+    double& FramePacingSeconds() { return refreshSeconds_; }
+
     float Poll(InputState& input) override;
     void Present(Engine& engine) override;
     Screen& GetScreen() override { return screen_; }
