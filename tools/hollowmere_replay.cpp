@@ -21,7 +21,7 @@
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/content_loader.h"
+#include "tool_support.h"
 
 namespace fs = std::filesystem;
 
@@ -48,28 +48,13 @@ int main(int argc, char** argv) {
     }
     if (scriptPath.empty()) return Usage("no script given");
 
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) return Usage(("cannot read " + scriptPath.string()).c_str());
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto script = InputScript::Parse(text.str(), &error);
-    if (!script) {
-        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
-        return 2;
-    }
+    auto script = ReadScriptFile(scriptPath);
+    if (!script) return 2;
 
     HeadlessGame::Options options;
     options.dataDir = data;
     HeadlessGame game(options);
-    RegisterEngineComponents(game.registry());
-    RegisterGameComponents(game.registry());
-    try {
-        LoadContent(game.engine(), content);
-    } catch (const SceneLoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    if (!LoadGameContent(game, content)) return 1;
 
     fs::path art = content / "art";
     script->Run(game, [&](const std::string& file) {

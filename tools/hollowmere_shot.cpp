@@ -24,7 +24,7 @@
 #include <string>
 
 #include "game_registry.h"
-#include "platform/content_loader.h"
+#include "tool_support.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
@@ -103,16 +103,8 @@ int main(int argc, char** argv) {
 
     std::optional<InputScript> script;
     if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath, std::ios::binary);
-        if (!in) return Usage("cannot read " + scriptPath.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        script = InputScript::Parse(text.str(), &error);
-        if (!script) {
-            std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
-            return 2;
-        }
+        script = ReadScriptFile(scriptPath);
+        if (!script) return 2;
     }
 
     HeadlessGame::Options options;
@@ -120,14 +112,7 @@ int main(int argc, char** argv) {
     options.width = width;
     options.height = height;
     HeadlessGame game(options);
-    RegisterEngineComponents(game.registry());
-    RegisterGameComponents(game.registry());
-    try {
-        LoadContent(game.engine(), content);
-    } catch (const SceneLoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    if (!LoadGameContent(game, content)) return 1;
 
     const fs::path art = content / "art";
     bool failed = false;

@@ -182,14 +182,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
     Vec2 size = (sprite.size.x == 0 && sprite.size.y == 0) ? Vec2{pw, ph} : sprite.size;
 
     // Local units through the world matrix to output pixels.
-    const Mat4& m = item.world;
-    Affine local;
-    local.ox = view.centreX + (m.m[3][0] - view.camX) * view.sx;
-    local.oy = view.centreY - (m.m[3][1] - view.camY) * view.sy;
-    local.ux = m.m[0][0] * view.sx;
-    local.uy = -m.m[0][1] * view.sy;
-    local.vx = m.m[1][0] * view.sx;
-    local.vy = -m.m[1][1] * view.sy;
+    const Affine local = view.ToOutput(item.world);
 
     // Picture units (y down from the top-left corner) to output pixels.
     float left = -sprite.pivot.x * size.x, top = (1 - sprite.pivot.y) * size.y;
@@ -326,6 +319,17 @@ SceneRenderer::Raster* SceneRenderer::StandIn(Picture& p, int bucket, int& bucke
     return best;
 }
 
+SceneRenderer::Affine SceneRenderer::View::ToOutput(const Mat4& m) const {
+    Affine a;
+    a.ox = centreX + (m.m[3][0] - camX) * sx;
+    a.oy = centreY - (m.m[3][1] - camY) * sy;
+    a.ux = m.m[0][0] * sx;
+    a.uy = -m.m[0][1] * sy;
+    a.vx = m.m[1][0] * sx;
+    a.vy = -m.m[1][1] * sy;
+    return a;
+}
+
 // ---- Labels ------------------------------------------------------------------------------------
 
 void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
@@ -333,14 +337,7 @@ void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
     uint32_t colour = VertexColour(label.color);
     if (!(label.fontSize > 0)) return;
 
-    const Mat4& m = item.world;
-    Affine a;
-    a.ox = view.centreX + (m.m[3][0] - view.camX) * view.sx;
-    a.oy = view.centreY - (m.m[3][1] - view.camY) * view.sy;
-    a.ux = m.m[0][0] * view.sx;
-    a.uy = -m.m[0][1] * view.sy;
-    a.vx = m.m[1][0] * view.sx;
-    a.vy = -m.m[1][1] * view.sy;
+    const Affine a = view.ToOutput(item.world);
     float pixelsPerUnit = std::max(Length(a.ux, a.uy), Length(a.vx, a.vy));
     float wantedPixels = label.fontSize * pixelsPerUnit;
     if (!std::isfinite(wantedPixels) || wantedPixels < 0.5f) return;

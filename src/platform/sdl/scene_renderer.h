@@ -155,6 +155,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct Affine;
     // Output pixels from world units, for one frame.
     struct View {
         float centreX = 0, centreY = 0;  // output pixel of the camera's position
@@ -162,6 +163,8 @@ private:
         float sx = 0, sy = 0;            // output pixels per world unit
         int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;  // the viewport in whole pixels
         int outputWidth = 0, outputHeight = 0;
+        // An object's local units (its world matrix projected along z) to output pixels.
+        Affine ToOutput(const Mat4& world) const;
     };
     // screen = origin + x·u + y·v, from the local units of a quad.
     struct Affine {
