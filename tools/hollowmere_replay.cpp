@@ -7,7 +7,8 @@
 // --content  the content folder (default: the source tree's)
 // --data     the per-user data directory the run reads and writes (default: a fresh temporary one,
 //            removed afterwards), so a run can start from a given save
-// Exit codes: 0 done, 1 the scene did not load, 2 bad arguments or a bad script.
+// Exit codes: 0 done, 1 the scene did not load, 2 bad arguments or a bad script, 3 an expect line
+// failed.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "platform/sdl/screenshot.h"
+#include "services/script_expectations.h"
 #include "tool_support.h"
 
 namespace fs = std::filesystem;
@@ -57,13 +59,13 @@ int main(int argc, char** argv) {
     if (!LoadGameContent(game, content)) return 1;
 
     fs::path art = content / "art";
-    script->Run(game, [&](const std::string& file) {
+    const int failed = script->Run(game, [&](const std::string& file) {
         std::string problem;
         if (!SaveScreenshot(game.engine(), art, game.screen().Width(), game.screen().Height(), file, &problem))
             game.log().Diagnostic("script", "shot " + file + " not taken: " + problem);
-    });
+    }, CheckExpectation);
 
     for (const std::string& line : game.log().DebugLines()) std::printf("%s\n", line.c_str());
     for (const std::string& line : game.log().Diagnostics()) std::fprintf(stderr, "%s\n", line.c_str());
-    return 0;
+    return failed ? 3 : 0;
 }

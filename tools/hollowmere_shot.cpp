@@ -24,6 +24,7 @@
 #include <string>
 
 #include "game_registry.h"
+#include "services/script_expectations.h"
 #include "tool_support.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "hollowmere-shot: %s\n", error.c_str());
                 failed = true;
             }
-        });
+        }, CheckExpectation);
     }
     if (seconds) game.Advance(*seconds);
     else game.Step(frames.value_or(1));

@@ -115,6 +115,10 @@ std::string ParseCommand(std::string_view line, InputScript::Command& cmd) {
         if (rest.empty()) return "shot needs a file name";
         cmd.kind = Kind::Shot;
         cmd.text = rest;
+    } else if (verb == "expect") {
+        if (rest.empty()) return "expect needs something to check";
+        cmd.kind = Kind::Expect;
+        cmd.text = rest;
     } else {
         return "unknown command \"" + std::string(verb) + "\"";
     }
@@ -145,7 +149,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     return script;
 }
 
-void InputScript::Run(HeadlessGame& game, const std::function<void(const std::string&)>& screenshot) const {
+int InputScript::Run(HeadlessGame& game, const std::function<void(const std::string&)>& screenshot,
+                     const Expect& expect) const {
+    int failed = 0;
     auto fault = [&](const Command& cmd, const std::string& what) {
         game.log().Diagnostic("script", "line " + std::to_string(cmd.line) + ": " + what);
     };
@@ -181,6 +187,15 @@ void InputScript::Run(HeadlessGame& game, const std::function<void(const std::st
             if (screenshot) screenshot(cmd.text);
             else fault(cmd, "no screenshots in this run; " + cmd.text + " not taken");
             break;
+        case Kind::Expect: {
+            std::string problem = expect ? expect(game, cmd.text) : "nothing checks expectations in this run";
+            if (!problem.empty()) {
+                ++failed;
+                fault(cmd, "expect " + cmd.text + ": " + problem);
+            }
+            break;
+        }
         }
     }
+    return failed;
 }

@@ -6,6 +6,7 @@
 //     wait 0.5                   # seconds
 //     key Escape
 //     shot clock.png
+//     expect position Clock      # a check the host understands; a failed one is reported
 #pragma once
 
 #include <functional>
@@ -21,23 +22,29 @@ class HeadlessGame;
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, Shot };
+        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, Shot, Expect };
         Kind kind = Kind::Frames;
         int line = 0;          // 1-based, for messages
         double seconds = 0;    // Wait
         int frames = 0;        // Frames
         Vec2 point{};          // Press, Drag, Release: world units
         Key key = Key::Escape; // KeyDown, KeyUp, KeyTap
-        std::string text;      // Click: object path; Shot: file name
+        std::string text;      // Click: object path; Shot: file name; Expect: the expectation
     };
 
     // The script, or nothing with *error (when not null) set to "line N: what is wrong".
     static std::optional<InputScript> Parse(const std::string& text, std::string* error);
 
-    // Runs every command on `game`. `screenshot` receives the file name of each shot command; when
-    // it is empty, or a click names no object with a collider, a "script" diagnostic says so and
-    // the script goes on.
-    void Run(HeadlessGame& game, const std::function<void(const std::string& file)>& screenshot) const;
+    // Checks one expectation (the text after "expect") against the game: "" when it holds, else
+    // what was found instead.
+    using Expect = std::function<std::string(HeadlessGame& game, const std::string& expectation)>;
+
+    // Runs every command on `game`. `screenshot` receives the file name of each shot command and
+    // `expect` the text of each expect command. When either is empty, a click names no object with
+    // a collider, or an expectation fails, a "script" diagnostic with the line says so and the
+    // script goes on. Returns the number of expectations that failed or could not be checked.
+    int Run(HeadlessGame& game, const std::function<void(const std::string& file)>& screenshot,
+            const Expect& expect = {}) const;
 
     const std::vector<Command>& Commands() const { return commands_; }
 

@@ -145,3 +145,25 @@ TEST(InputScript, ACommandThatCannotRunIsReportedAndTheScriptGoesOn) {
                                         "script: line 3: no screenshots in this run; a.png not taken"}));
     EXPECT_TRUE(game.log().Contains("lid opens"));
 }
+
+TEST(InputScript, ExpectationsAreCheckedInOrderAndFailuresCounted) {
+    HeadlessGame game = Room();
+    // The host's check sees the game as it is at that line: the lid opens half a second after the click.
+    auto lidOpen = [](HeadlessGame& g, const std::string& what) -> std::string {
+        if (what != "lid open") return "unknown";
+        return g.log().Contains("lid opens") ? "" : "the lid is shut";
+    };
+    const int failed = MustParse("click /Box\nexpect lid open\nwait 0.5\nexpect lid open\nexpect lid shut\n")
+                           .Run(game, nullptr, lidOpen);
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(game.log().Diagnostics(), (std::vector<std::string>{"script: line 2: expect lid open: the lid is shut",
+                                                                  "script: line 5: expect lid shut: unknown"}));
+
+    // With nobody to check them, expectations fail rather than pass unseen.
+    HeadlessGame unchecked = Room();
+    EXPECT_EQ(MustParse("expect anything\n").Run(unchecked, nullptr), 1);
+
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("wait 1\nexpect   \n", &error));
+    EXPECT_EQ(error, "line 2: expect needs something to check");
+}

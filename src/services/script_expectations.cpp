@@ -1,0 +1,124 @@
+// The checks behind an input script's "expect" lines (see the header for the forms).
+#include "services/script_expectations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_game.h"
+#include "platform/scene.h"
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Splits "verb rest of the line" once.
+std::pair<std::string_view, std::string_view> Verb(std::string_view text) {
+    text = Trim(text);
+    size_t space = text.find_first_of(" \t");
+    if (space == std::string_view::npos) return {text, {}};
+    return {text.substr(0, space), Trim(text.substr(space))};
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+GameManager* Controller() { return GameManager::instance; }
+
+std::string Position(std::string_view want) {
+    GameManager* gm = Controller();
+    if (!gm) return "there is no game manager";
+    const std::string now = gm->nowPosition.value_or("");
+    const std::string wanted = want == "none" ? "" : std::string(want);
+    if (now == wanted) return {};
+    return "the position is " + (now.empty() ? std::string("none (the overview)") : Quoted(now));
+}
+
+std::string CameraAt(HeadlessGame& game, std::string_view args) {
+    float x = 0, y = 0;
+    char extra = 0;
+    if (std::sscanf(std::string(args).c_str(), "%f %f %c", &x, &y, &extra) != 2) return "needs X Y";
+    GameObject* camera = game.scene().MainCamera();
+    if (!camera) return "there is no main camera";
+    Vec3 p = camera->LocalPosition();
+    if (std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1) return {};
+    std::ostringstream out;
+    out << "the camera is at " << p.x << " " << p.y;
+    return out.str();
+}
+
+// Why a click at the object's collider centre would not reach it; "" when it would.
+std::string WhyNotClickable(HeadlessGame& game, std::string_view path) {
+    GameObject* o = game.scene().Find(path);
+    if (!o) return "there is no object " + std::string(path);
+    if (!o->FindCollider()) return std::string(path) + " has no collider";
+    if (!o->ActiveInHierarchy()) return std::string(path) + " is hidden";
+    if (!o->ColliderEnabled()) return std::string(path) + "'s collider is off";
+    GameObject* hit = game.engine().HitTestScreen(game.ScreenPointOf(path));
+    if (hit == o) return {};
+    return "a click at its centre reaches " + (hit ? hit->Path() : std::string("nothing"));
+}
+
+std::string Shown(HeadlessGame& game, std::string_view path, bool wantShown) {
+    GameObject* o = game.scene().Find(path);
+    if (!o) return "there is no object " + std::string(path);
+    if (o->ActiveInHierarchy() == wantShown) return {};
+    return std::string(path) + (wantShown ? " is hidden" : " is shown");
+}
+
+std::string Arrows(std::string_view names) {
+    GameManager* gm = Controller();
+    if (!gm) return "there is no game manager";
+    std::vector<std::string> want, on;
+    std::istringstream in{std::string(names)};
+    for (std::string name; in >> name;) want.push_back(name);
+    for (const Ref<GameObject>& arrow : gm->screenArrow)
+        if (arrow && arrow->ColliderEnabled() && arrow->Tint().a > 0.99f) on.push_back(arrow->Name());
+    std::sort(want.begin(), want.end());
+    std::sort(on.begin(), on.end());
+    if (want == on) return {};
+    std::string found;
+    for (const std::string& name : on) found += (found.empty() ? "" : " ") + name;
+    return "the arrows on are " + (found.empty() ? std::string("none") : found);
+}
+
+std::string Item(std::string_view key, bool wantHeld) {
+    GameManager* gm = Controller();
+    if (!gm) return "there is no game manager";
+    const auto& slots = gm->inventory.haveItem;
+    bool held = std::any_of(slots.begin(), slots.end(), [&](const auto& s) { return s && *s == key; });
+    if (held == wantHeld) return {};
+    return wantHeld ? "the inventory does not hold " + Quoted(key) : "the inventory holds " + Quoted(key);
+}
+
+}  // namespace
+
+std::string CheckExpectation(HeadlessGame& game, const std::string& expectation) {
+    auto [verb, rest] = Verb(expectation);
+    if (verb == "position") return rest.empty() ? "needs a position or none" : Position(rest);
+    if (verb == "camera") return CameraAt(game, rest);
+    if (verb == "clickable") return WhyNotClickable(game, rest);
+    if (verb == "unclickable") {
+        if (!game.scene().Find(rest)) return "there is no object " + std::string(rest);
+        return WhyNotClickable(game, rest).empty() ? std::string(rest) + " is clickable" : "";
+    }
+    if (verb == "shown") return Shown(game, rest, true);
+    if (verb == "hidden") return Shown(game, rest, false);
+    if (verb == "arrows") return Arrows(rest);
+    if (verb == "item") return Item(rest, true);
+    if (verb == "no") {
+        auto [what, key] = Verb(rest);
+        if (what == "item") return Item(key, false);
+    }
+    if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
+    return "unknown expectation " + Quoted(verb) +
+           " (position, camera, clickable, unclickable, shown, hidden, arrows, item, no item, saved)";
+}

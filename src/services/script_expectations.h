@@ -1,0 +1,19 @@
+// What an input script's "expect" lines can check on the running game, so a walkthrough written as
+// a script states where the player should be and what should be clickable after each step:
+//
+//     expect position Tree Frame        the current view ("none" is the room overview)
+//     expect camera 3840 0              the main camera's local x and y, to within one unit
+//     expect clickable /Cabin/...       shown, collider on, and the object a click at its centre hits
+//     expect unclickable /Cabin/...     not so (hidden, collider off, or covered by something nearer)
+//     expect shown /Path | hidden /Path shown in the hierarchy or not
+//     expect arrows Left Right          exactly these screen arrows are on (names of their objects)
+//     expect item Knife | no item Knife whether the inventory holds the item key
+//     expect saved                      the progress file exists
+#pragma once
+
+#include <string>
+
+class HeadlessGame;
+
+// "" when the expectation holds, else what was found instead (or why it cannot be checked).
+std::string CheckExpectation(HeadlessGame& game, const std::string& expectation);
