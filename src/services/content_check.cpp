@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -36,6 +40,39 @@ bool HasFaults(const std::vector<Finding>& findings) {
 namespace {
 
 using SK = SettingValue::Kind;
+
+// An SVG file's width and height attributes (plain numbers or px), else its viewBox size.
+std::optional<Vec2> SvgSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    const size_t open = head.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    const std::string tag = head.substr(open, head.find('>', open) - open);
+    auto attribute = [&](const char* name) -> std::optional<std::string> {
+        const std::string key = std::string(" ") + name + "=\"";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) return std::nullopt;
+        at += key.size();
+        return tag.substr(at, tag.find('"', at) - at);
+    };
+    auto length = [](const std::string& v) -> std::optional<float> {
+        char* end = nullptr;
+        float f = std::strtof(v.c_str(), &end);
+        if (end == v.c_str() || (*end && std::string(end) != "px") || f <= 0) return std::nullopt;
+        return f;
+    };
+    auto w = attribute("width"), h = attribute("height");
+    if (w && h)
+        if (auto fw = length(*w), fh = length(*h); fw && fh) return Vec2{*fw, *fh};
+    if (auto box = attribute("viewBox")) {
+        float x = 0, y = 0, bw = 0, bh = 0;
+        if (std::sscanf(box->c_str(), "%f %f %f %f", &x, &y, &bw, &bh) == 4 && bw > 0 && bh > 0) return Vec2{bw, bh};
+    }
+    return std::nullopt;
+}
 namespace rules = content_rules;
 
 std::string Lower(std::string_view s) {
@@ -140,6 +177,8 @@ public:
             Parts(e);
         }
         ZoomsAndMoves();
+        Framings();
+        UnderTheInventory();
         BackNavigation();
         FixedNumbers();
         UnaskedItems();
@@ -448,6 +487,134 @@ private:
             }
         }
     }
+
+    // ---- layout ---------------------------------------------------------------------------------
+
+    // A zoom frames background point c at scale s by placing the background at −c·s; the screen then
+    // shows c ± (1920, 1080)/s, which must lie inside the background's picture or the view shows
+    // black beside the art.
+    void Framings() {
+        for (const Entry& e : entries_) {
+            auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component);
+            if (!zoom || !zoom->backGround || zoom->zoomX <= 0 || zoom->zoomY <= 0) continue;
+            auto size = PictureSize(*zoom->backGround);
+            if (!size) continue;
+            const float cx = -zoom->moveX / zoom->zoomX, cy = -zoom->moveY / zoom->zoomY;
+            const float halfW = kScreenW / 2 / zoom->zoomX, halfH = kScreenH / 2 / zoom->zoomY;
+            // A little slack for framings written to a few decimals.
+            constexpr float kSlack = 0.5f;
+            if (std::abs(cx) + halfW > size->x / 2 + kSlack || std::abs(cy) + halfH > size->y / 2 + kSlack)
+                Fault(e, "moveX", "frames " + Point(cx, cy) + " at ×" + Number(zoom->zoomX) + ", which shows " +
+                                      Point(std::abs(cx) + halfW, std::abs(cy) + halfH) + " from the centre of " +
+                                      zoom->backGround->Path() + "'s " + Number(size->x) + " × " + Number(size->y) +
+                                      " picture");
+        }
+    }
+
+    // The inventory column lies over the right edge of every screen and takes the clicks there. An
+    // overview hotspot, or an object a view's component waits for as that view frames it, whose
+    // centre lies under the column cannot be clicked where the player sees it.
+    void UnderTheInventory() {
+        if (!gm_) return;
+        auto column = InventoryColumn();
+        if (!column) return;
+        auto under = [&](Vec2 p) { return p.x >= column->min.x && p.x <= column->max.x && p.y >= column->min.y && p.y <= column->max.y; };
+        std::map<std::string, std::pair<const GameObject*, const CameraZoom*>> framings;  // by the view they open
+        for (const Entry& e : entries_) {
+            auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component);
+            auto* move = dynamic_cast<CameraMove*>(e.settings.component);
+            const std::optional<std::string>* now = zoom ? &zoom->nowPosition : move ? &move->nowPosition : nullptr;
+            if (!now) continue;
+            if (zoom && zoom->changePosition && zoom->backGround)
+                framings.emplace(*zoom->changePosition, std::pair{zoom->backGround.Get(), zoom});
+            const GameObject* wall = WallOf(*e.object);
+            if (now->value_or("").empty() && wall && e.object->FindCollider()) {
+                Vec2 p = LocalTo(*wall, *e.object);
+                if (under(p)) Fault(e, "", "its centre " + Point(p.x, p.y) + " lies under the inventory column");
+            }
+        }
+        for (const Entry& e : entries_) {
+            if (!e.object->FindCollider()) continue;
+            const SettingValue* v = e.settings.Find("nowPosition");
+            if (!v || v->kind != SK::Text || !v->text || v->text->empty()) continue;
+            auto it = framings.find(*v->text);
+            if (it == framings.end()) continue;
+            const auto [background, zoom] = it->second;
+            if (!IsBelow(*e.object, *background)) continue;
+            Vec2 p = LocalTo(*background, *e.object);
+            Vec2 seen{(p.x + zoom->moveX / zoom->zoomX) * zoom->zoomX, (p.y + zoom->moveY / zoom->zoomY) * zoom->zoomY};
+            if (under(seen))
+                Fault(e, "", "in " + Quoted(*v->text) + " its centre shows at " + Point(seen.x, seen.y) +
+                                 ", under the inventory column");
+        }
+    }
+
+    static constexpr float kScreenW = 3840, kScreenH = 2160;
+
+    struct Rect {
+        Vec2 min, max;
+    };
+
+    // The first page's slot frames and the page arrows, in camera-local units.
+    std::optional<Rect> InventoryColumn() const {
+        GameObject* camera = scene_.MainCamera();
+        if (!camera) return std::nullopt;
+        const Mat4 toCamera = camera->WorldMatrix().InverseAffine();
+        std::optional<Rect> r;
+        auto add = [&](const GameObject* o) {
+            if (!o || !o->FindCollider()) return;
+            const Collider& c = *o->FindCollider();
+            const Vec2 h{c.size.x / 2, c.size.y / 2};
+            for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, h.y}}) {
+                Vec3 w = o->WorldMatrix().TransformPoint({c.offset.x + corner.x, c.offset.y + corner.y, 0});
+                Vec3 l = toCamera.TransformPoint(w);
+                if (!r) r = Rect{{l.x, l.y}, {l.x, l.y}};
+                r->min = {std::min(r->min.x, l.x), std::min(r->min.y, l.y)};
+                r->max = {std::max(r->max.x, l.x), std::max(r->max.y, l.y)};
+            }
+        };
+        for (int i = 0; i < gm_->inventorys.size() && i < 5; ++i) add(gm_->inventorys[i].Get());
+        for (const auto& arrow : gm_->inventoryArrows) add(arrow.Get());
+        return r;
+    }
+
+    // The background of backGround_Cabin the object lies under, if any.
+    const GameObject* WallOf(const GameObject& o) const {
+        for (const auto& b : gm_->backGround_Cabin)
+            if (b && IsBelow(o, *b)) return b.Get();
+        return nullptr;
+    }
+
+    static bool IsBelow(const GameObject& o, const GameObject& ancestor) {
+        for (const GameObject* p = &o; p; p = p->Parent())
+            if (p == &ancestor) return true;
+        return false;
+    }
+
+    // The object's collider centre in the ancestor's local units.
+    static Vec2 LocalTo(const GameObject& ancestor, const GameObject& o) {
+        Vec2 c = o.FindCollider()->Centre();
+        Vec3 w = o.WorldMatrix().TransformPoint({c.x, c.y, 0});
+        Vec3 l = ancestor.WorldMatrix().InverseAffine().TransformPoint(w);
+        return {l.x, l.y};
+    }
+
+    // The size of the object's picture in world units: its sprite's size, or the SVG's own.
+    std::optional<Vec2> PictureSize(const GameObject& o) const {
+        const Sprite* s = o.FindSprite();
+        if (!s) return std::nullopt;
+        if (s->size.x > 0 && s->size.y > 0) return s->size;
+        if (s->image.empty() || options_.artDir.empty()) return std::nullopt;
+        return SvgSize(options_.artDir / s->image);
+    }
+
+    static std::string Number(float v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        return t;
+    }
+    static std::string Point(float x, float y) { return "(" + Number(x) + ", " + Number(y) + ")"; }
 
     // The parts the table's rows need on the bottom arrow's objects, and the rows nothing leads to.
     void BackNavigation() {

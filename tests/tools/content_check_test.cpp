@@ -133,7 +133,7 @@ json CleanScene() {
 
     return json::array({
         camera, cabin,
-        {{"name", "Inventory"}, {"children", inventory}},
+        {{"name", "Inventory"}, {"position", {1620, 0}}, {"children", inventory}},
         {{"name", "GameManager"}, {"components", json::array({gm})}},
         {{"name", "AudioManager"}, {"components", json::array({
             {{"type", "AudioManager"}, {"sfxClip", Repeated("sfx/0", 55)}, {"bgmClip", Repeated("bgm/0", 3)}}})}},
@@ -276,6 +276,21 @@ TEST_F(ContentCheck, EachBrokenSceneReportsItsFaultWithPathAndSetting) {
         {"a sound the controller plays itself",
          [](json& s) { ComponentAt(s, "/AudioManager")["sfxClip"] = Repeated("sfx/0", 20); },
          "/AudioManager: AudioManager.sfxClip: 20 entries, but GameManager plays sound 29 for the solved puzzle's flash"},
+        // Layout.
+        {"a framing past the edge of the art", [&](json& s) {
+             At(s, "/Cabin/Wall2")["sprite"]["size"] = {3840, 2160};
+             ComponentAt(s, kClock)["moveX"] = -2000;
+         },
+         kClock + ": CameraZoom.moveX: frames (1000, 100) at ×2, which shows (1960, 640) from the centre of "
+                  "/Cabin/Wall2's 3840 × 2160 picture"},
+        {"a hotspot under the inventory column", [&](json& s) { At(s, kClock)["position"] = {1600, 20}; },
+         kClock + ": CameraZoom: its centre (1600, 20) lies under the inventory column"},
+        {"a lock that its view shows under the inventory column", [&](json& s) {
+             At(s, kWall0 + "Drawer")["components"][0]["nowPosition"] = "Clock";
+             s[1]["children"][2]["children"].push_back(At(s, kWall0 + "Drawer"));
+             s[1]["children"][2]["children"].back()["position"] = {1050, 100};
+         },
+         "/Cabin/Wall2/Drawer: UseItem: in \"Clock\" its centre shows at (1600, 0), under the inventory column"},
         // Sprites.
         {"a misspelt picture", [](json& s) { At(s, "/Cabin/Wall0")["sprite"]["image"] = "wall0/wal.svg"; },
          "/Cabin/Wall0: sprite.image: \"wall0/wal.svg\" does not exist under content/art/"},
