@@ -179,6 +179,7 @@ public:
         ZoomsAndMoves();
         Framings();
         UnderTheInventory();
+        OpenInTheOverview();
         BackNavigation();
         FixedNumbers();
         UnaskedItems();
@@ -490,6 +491,10 @@ private:
 
     // ---- layout ---------------------------------------------------------------------------------
 
+    struct Rect {
+        Vec2 min, max;
+    };
+
     // A zoom frames background point c at scale s by placing the background at −c·s; the screen then
     // shows c ± (1920, 1080)/s, which must lie inside the background's picture or the view shows
     // black beside the art.
@@ -549,11 +554,55 @@ private:
         }
     }
 
-    static constexpr float kScreenW = 3840, kScreenH = 2160;
+    // A click component that tests no position works wherever its object can be clicked. Inside a
+    // view that is what the design wants; in the room overview only an overview hotspot covering it
+    // keeps it from answering, so one outside every hotspot answers there too. Those that do so on
+    // purpose are listed in the rules; any other is worth a look.
+    void OpenInTheOverview() {
+        if (!gm_) return;
+        std::map<const GameObject*, std::vector<Rect>> hotspots;  // overview hotspots by wall
+        for (const Entry& e : entries_) {
+            auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component);
+            auto* move = dynamic_cast<CameraMove*>(e.settings.component);
+            const std::optional<std::string>* now = zoom ? &zoom->nowPosition : move ? &move->nowPosition : nullptr;
+            const GameObject* wall = WallOf(*e.object);
+            if (!now || !now->value_or("").empty() || !wall || !e.object->FindCollider()) continue;
+            hotspots[wall].push_back(BoundsIn(*wall, *e.object));
+        }
+        auto open = rules::OpenProps();
+        std::set<const GameObject*> reported;
+        for (const Entry& e : entries_) {
+            const bool clicks = e.type.starts_with("OnClick") || e.type == "GetItem";
+            if (!clicks || e.settings.Find("nowPosition") || !e.object->FindCollider()) continue;
+            const GameObject* wall = WallOf(*e.object);
+            if (!wall || wall == e.object || reported.count(e.object)) continue;
+            if (std::find(open.begin(), open.end(), e.object->Name()) != open.end()) continue;
+            const Vec2 p = LocalTo(*wall, *e.object);
+            bool covered = false;
+            for (const Rect& r : hotspots[wall])
+                covered = covered || (p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y);
+            if (covered) continue;
+            reported.insert(e.object);
+            Warn(e, "", "tests no position and lies outside every overview hotspot, so it answers in the room "
+                        "overview too");
+        }
+    }
 
-    struct Rect {
-        Vec2 min, max;
-    };
+    // The object's collider rectangle in the ancestor's local units.
+    static Rect BoundsIn(const GameObject& ancestor, const GameObject& o) {
+        const Collider& c = *o.FindCollider();
+        const Mat4 toAncestor = ancestor.WorldMatrix().InverseAffine();
+        Rect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+        for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            Vec3 w = o.WorldMatrix().TransformPoint({c.offset.x + corner.x * c.size.x / 2, c.offset.y + corner.y * c.size.y / 2, 0});
+            Vec3 l = toAncestor.TransformPoint(w);
+            r.min = {std::min(r.min.x, l.x), std::min(r.min.y, l.y)};
+            r.max = {std::max(r.max.x, l.x), std::max(r.max.y, l.y)};
+        }
+        return r;
+    }
+
+    static constexpr float kScreenW = 3840, kScreenH = 2160;
 
     // The first page's slot frames and the page arrows, in camera-local units.
     std::optional<Rect> InventoryColumn() const {

@@ -210,4 +210,13 @@ std::span<const std::string_view> EyeItemKeys() {
     return keys;
 }
 
+std::span<const std::string_view> OpenProps() {
+    // Taken or clicked without zooming in: a dropped axe and a frame piece on the floor, the icicle
+    // on the sill, the walnut and the boiled beaker once shown, the scratches by the mouse hole, the
+    // red bauble on the rose bush and the rocking chair.
+    static constexpr std::string_view names[] = {"AxeOnMantel", "HungryScratches", "Icicle", "Walnut", "GlassBoiled",
+                                                 "RedBauble", "FramePieceOnFloor", "RockingChair"};
+    return names;
+}
+
 }  // namespace content_rules

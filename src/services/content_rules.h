@@ -84,4 +84,8 @@ std::span<const PartRule> Parts();
 // The goat statue's eyes follow these item keys (InventoryScript).
 std::span<const std::string_view> EyeItemKeys();
 
+// Objects whose click components test no position and that lie outside every overview hotspot on
+// purpose, so that they answer in the room overview as well as in their view.
+std::span<const std::string_view> OpenProps();
+
 }  // namespace content_rules

@@ -99,6 +99,12 @@ json CleanScene() {
         {{"name", "Lamp"}, {"sprite", json::object()}, {"collider", Box()}},
         Hotspot("Switch", {{"type", "OnClickObjectOnOff"}, {"colliderOnObjects", {"../Lamp"}}, {"sfxNumber", 3}}),
         Hotspot("Spinner", {{"type", "OnClickMove"}, {"moveObject", "../Lamp"}, {"moveX", 10}, {"moveTime", 1}}),
+        // The view holding all of the above, which it keeps from answering in the overview.
+        {{"name", "DeskHotspot"}, {"position", {0, 0, -20}}, {"sprite", json::object()},
+         {"collider", {{"box", {600, 600}}}},
+         {"components", json::array({{{"type", "CameraZoom"}, {"changePosition", "Tree Frame"},
+                                      {"backGround", "/Cabin/Wall0"}, {"moveX", 0}, {"moveY", 0}, {"zoomX", 2},
+                                      {"zoomY", 2}, {"arrowNuber_Bottom1_Middle2_Top3_None4", 1}}})}},
     })}};
     json wall2 = {{"name", "Wall2"}, {"position", {7680, 0}}, {"sprite", json::object()}, {"children", json::array({
         Hotspot("ClockHotspot", {{"type", "CameraZoom"}, {"changePosition", "Clock"}, {"backGround", "/Cabin/Wall2"},
@@ -350,7 +356,7 @@ TEST_F(ContentCheck, BackNavigationRowsNeedTheirObjectsAndAreWarnedWhenUnreached
 
     Checked whole = Check(withArrow(56, true), art.path());
     EXPECT_FALSE(HasFaults(whole.findings)) << whole.lines;
-    EXPECT_NE(whole.lines.find("warning: " + arrow + ": back-navigation row \"Tree Frame\": nothing in the scene leads to it"),
+    EXPECT_NE(whole.lines.find("warning: " + arrow + ": back-navigation row \"Mouse Trap\": nothing in the scene leads to it"),
               std::string::npos) << whole.lines;
     EXPECT_EQ(whole.lines.find("row \"Clock\""), std::string::npos) << whole.lines;
 
@@ -363,6 +369,19 @@ TEST_F(ContentCheck, BackNavigationRowsNeedTheirObjectsAndAreWarnedWhenUnreached
     // Entry 26 is only made opaque (it has its sprite); 55 is also made clickable.
     EXPECT_EQ(bare.lines.find("cabinObjects[26]"), std::string::npos) << bare.lines;
     EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[55]: /CabinObjects/Obj55 has no collider"), std::string::npos);
+}
+
+// A click that tests no position answers in the overview unless a hotspot covers it; the design's
+// own open props are let through by name.
+TEST_F(ContentCheck, ClickOutsideEveryOverviewHotspotIsAWarningUnlessMeantSo) {
+    json scene = CleanScene();
+    At(scene, "/Cabin/Wall0/Note")["position"] = {900, 0};
+    At(scene, "/Cabin/Wall0/Chime")["position"] = {-900, 0};
+    At(scene, "/Cabin/Wall0/Chime")["name"] = "RockingChair";
+    Checked result = Check(scene, art.path());
+    EXPECT_FALSE(HasFaults(result.findings)) << result.lines;
+    EXPECT_EQ(result.lines, "warning: /Cabin/Wall0/Note: OnClickTextPrint: tests no position and lies outside every "
+                            "overview hotspot, so it answers in the room overview too\n");
 }
 
 TEST_F(ContentCheck, ItemNothingAsksForIsAWarning) {
