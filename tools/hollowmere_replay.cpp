@@ -2,11 +2,12 @@
 // log, one line each, to standard output; diagnostics go to standard error. Shots are drawn by the
 // scene renderer off-screen, at the headless screen's size.
 //
-//     hollowmere-replay [--content DIR] [--data DIR] SCRIPT
+//     hollowmere-replay [--content DIR] [--data DIR] [--wav FILE] SCRIPT
 //
 // --content  the content folder (default: the source tree's)
 // --data     the per-user data directory the run reads and writes (default: a fresh temporary one,
 //            removed afterwards), so a run can start from a given save
+// --wav      writes the run's mixed sound, as the player would have heard it, to a 16-bit WAV file
 // Exit codes: 0 done, 1 the scene did not load, 2 bad arguments or a bad script, 3 an expect line
 // failed.
 #include <cstdio>
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kUsage = "usage: hollowmere-replay [--content DIR] [--data DIR] SCRIPT\n";
+const char* kUsage = "usage: hollowmere-replay [--content DIR] [--data DIR] [--wav FILE] SCRIPT\n";
 
 int Usage(const char* problem) {
     std::fprintf(stderr, "hollowmere-replay: %s\n%s", problem, kUsage);
@@ -39,11 +40,12 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path content = HM_CONTENT_DIR, data, scriptPath;
+    fs::path content = HM_CONTENT_DIR, data, scriptPath, wav;
     for (int i = 1; i < argc; ++i) {
         bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--content") == 0 && hasValue) content = argv[++i];
         else if (std::strcmp(argv[i], "--data") == 0 && hasValue) data = argv[++i];
+        else if (std::strcmp(argv[i], "--wav") == 0 && hasValue) wav = argv[++i];
         else if (std::strcmp(argv[i], "--help") == 0) { std::fputs(kUsage, stdout); return 0; }
         else if (argv[i][0] == '-' || !scriptPath.empty()) return Usage((std::string("unexpected argument \"") + argv[i] + "\"").c_str());
         else scriptPath = argv[i];
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     HeadlessGame::Options options;
     options.dataDir = data;
     HeadlessGame game(options);
+    game.backend().captureAudio = !wav.empty();
     if (!LoadGameContent(game, content)) return 1;
 
     fs::path art = content / "art";
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
         if (!SaveScreenshot(game.engine(), art, game.screen().Width(), game.screen().Height(), file, &problem))
             game.log().Diagnostic("script", "shot " + file + " not taken: " + problem);
     }, CheckExpectation);
+
+    if (!wav.empty() && !WriteWav(wav, game.backend().audio, game.audio().OutputRate()))
+        game.log().Diagnostic("replay", "cannot write " + wav.string());
 
     for (const std::string& line : game.log().DebugLines()) std::printf("%s\n", line.c_str());
     for (const std::string& line : game.log().Diagnostics()) std::fprintf(stderr, "%s\n", line.c_str());
