@@ -206,6 +206,8 @@ public:
     // An item image's local position in the panel at slot 0 to 9, keeping its local z. The saved game
     // finds the slot from it again, so these are exact: x 0 or 964, y 1260 - 730 × (slot mod 5).
     static Vec3 SlotPosition(int slot, float z);
+    // Puts an item's image at a slot, beside the slot's frame: it shows and hides with that page.
+    void ItemImageMove(Ref<GameObject> itemImage, int place);
     // The second-page hint, on the controller: the panel twitches toward the second page and the
     // arrow to it shows, unless the panel is away from the first page. Ends the request either way.
     Routine InventoryMove();
@@ -230,7 +232,6 @@ private:
     static Routine MiddleTextSteps(Ref<GameManager> controller, Ref<TextLabel> label, std::string text,
                                    float fadeInTime, float waitTime, float fadeOutTime);
 
-    void ItemImageMove(Ref<GameObject> itemImage, int place);
     static Routine InventoryMoveSteps(Ref<GameManager> controller);
     // afterItemMove: an item moved between slots, and only an empty second page sends the panel back.
     static Routine PagingSteps(Ref<GameManager> controller, bool afterItemMove);

@@ -65,6 +65,10 @@ Vec3 GameManager::SlotPosition(int slot, float z) {
 
 void GameManager::ItemImageMove(Ref<GameObject> itemImage, int place) {
     if (place < 0 || place >= Inventory::kSlots) return;  // Inventory::kSlots is "no slot"
+    // The renderer has no window mask for the page not shown; instead each page's frames share a
+    // parent that is hidden while the other page shows, and the image joins its slot's frame there.
+    // The pages sit at the panel's origin, so a slot's place is the same in either parent.
+    if (place < inventorys.size() && inventorys[place]) itemImage->SetParent(inventorys[place]->Parent(), false);
     itemImage->SetLocalPosition(SlotPosition(place, itemImage->LocalPosition().z));
 }
 

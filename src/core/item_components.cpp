@@ -197,7 +197,7 @@ void InventoryScript::MoveSelectedHere(GameManager& gm, int s, int n) {
     inv.haveItem[n] = std::exchange(inv.haveItem[s], std::nullopt);
     for (auto& row : inv.haveItemNames) row[n] = std::exchange(row[s], std::nullopt);
     Ref<GameObject> image = inv.itemImages[s];
-    image->SetLocalPosition(GameManager::SlotPosition(n, image->LocalPosition().z));
+    gm.ItemImageMove(image, n);
     inv.itemImages[n] = image;
     inv.itemImages[s] = nullptr;
     StartRoutine(gm.OffInventoryArrowItemMove());

@@ -1,5 +1,6 @@
 #include "services/data_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_manager.h"
@@ -174,8 +175,15 @@ bool DataManager::LoadData(int nowSlot) {
         if (!gameData.itemImages[j]) continue;
         float x = gameData.itemImageX[j], y = gameData.itemImageY[j];
         image.SetLocalPosition({x, y, image.LocalPosition().z});
-        int slot = (x == kSecondPageX ? 5 : 0) + int(-std::trunc((y - kFirstSlotY) / kSlotStep));
+        const float row = -std::trunc((y - kFirstSlotY) / kSlotStep);
+        const int slot = (x == kSecondPageX ? 5 : 0) + (std::isfinite(row) ? int(std::clamp(row, -1.0f, 5.0f)) : -1);
+        if (row < 0 || row > 4 || slot < 0 || slot >= kSlots) {
+            // A place no slot has: the item stays held, its picture where the file put it.
+            Debug::Log("itemImages[" + std::to_string(j) + "]: no slot at " + std::to_string(x) + ", " + std::to_string(y));
+            continue;
+        }
         inv.itemImages[slot] = Ref<GameObject>(image);
+        GameManager::instance->ItemImageMove(Ref<GameObject>(image), slot);
     }
 
     auto restore = [](const char* what, SceneList<Ref<GameObject>>& objects, const std::vector<bool>& saved) {

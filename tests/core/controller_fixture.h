@@ -14,6 +14,7 @@
 // InventoryFixture adds the inventory (see InventorySceneJson below) and any extra root objects.
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -136,16 +137,20 @@ inline constexpr const char* kInventory = "/Main Camera/Inventory";
 inline constexpr const char* kPanel = "/Main Camera/Inventory/Panel";
 inline constexpr float kPageMoveTime = 0.75f;  // the paging arrows' slide, seconds
 
-inline std::string FramePath(int slot) { return std::string(kPanel) + "/Frame" + std::to_string(slot); }
-inline std::string ChosenPath(int slot) { return std::string(kPanel) + "/Chosen" + std::to_string(slot); }
+// Each page's frames share a parent at the panel's origin, as in the game's HUD.
+inline std::string PagePath(int slot) { return std::string(kPanel) + (slot < 5 ? "/Page1" : "/Page2"); }
+inline std::string FramePath(int slot) { return PagePath(slot) + "/Frame" + std::to_string(slot); }
+inline std::string ChosenPath(int slot) { return PagePath(slot) + "/Chosen" + std::to_string(slot); }
+// Where an item's image waits before it is first taken (it then joins its slot's page).
 inline std::string ImagePath(std::string_view key) { return std::string(kPanel) + "/" + std::string(key); }
 
 // The controller scene with the inventory in place, plus `extraRoots` (a JSON list of root objects):
 //   /Main Camera/Inventory          at (1500, 0, 200), scale 0.6, so that all of the first page is on
 //                                   screen and the second page, 964 further right, is off it
 //     Panel                         gm.inventoryMove, at rest at (17, 0, 600)
-//       Frame0..9, Chosen0..9       each slot's plain and (hidden) highlighted frame, at the slot's
-//                                   place, with collider and InventoryScript
+//       Page1, Page2                both shown, at the panel's origin, holding
+//         Frame0..9, Chosen0..9     each slot's plain and (hidden) highlighted frame, at the slot's
+//                                   place, with collider and InventoryScript (0-4 on Page1)
 //       Axe, Ear, … Rope            a hidden image for every kFixtureItems entry, local z -3
 //     Next, Back                    hidden paging arrows (InventoryMove, moveX -964 and 964, 0.75 s)
 //   /Cabin/Goat/Eye0..Eye3          the goat statue's eyes, only Eye0 shown, Eye0 at (-40, 20)
@@ -156,6 +161,7 @@ inline std::string InventorySceneJson(const std::string& extraRoots = "[]") {
     using nlohmann::json;
     json scene = json::parse(ControllerSceneJson());
     json frames = json::array(), chosen = json::array(), eyes = json::array(), panel = json::array();
+    json pages[2] = {json::array(), json::array()};
     for (int i = 0; i < 10; ++i) {
         frames.push_back(FramePath(i));
         chosen.push_back(ChosenPath(i));
@@ -164,7 +170,7 @@ inline std::string InventorySceneJson(const std::string& extraRoots = "[]") {
     for (int i = 0; i < 10; ++i)
         for (bool isChosen : {false, true}) {
             const Vec3 at = GameManager::SlotPosition(i, 0);
-            panel.push_back({{"name", (isChosen ? "Chosen" : "Frame") + std::to_string(i)},
+            pages[i / 5].push_back({{"name", (isChosen ? "Chosen" : "Frame") + std::to_string(i)},
                              {"active", !isChosen}, {"position", {at.x, at.y, at.z}}, {"sprite", json::object()},
                              {"collider", {{"box", {500, 500}}}},
                              {"components", json::array({json{{"type", "InventoryScript"}, {"choise", isChosen},
@@ -173,6 +179,8 @@ inline std::string InventorySceneJson(const std::string& extraRoots = "[]") {
                                                               {"goatStatue", "/Cabin/Goat"}, {"goatStatueEye", eyes},
                                                               {"ghost", "/Cabin/Ghost"}}})}});
         }
+    panel.push_back({{"name", "Page1"}, {"children", pages[0]}});
+    panel.push_back({{"name", "Page2"}, {"children", pages[1]}});
     for (const FixtureItem& item : kFixtureItems)
         panel.push_back({{"name", item.key}, {"active", false}, {"position", {0, 1260, -3}}, {"sprite", json::object()}});
     auto arrow = [](const char* name, const char* other, float y, float moveX) {
@@ -256,7 +264,9 @@ struct InventoryFixture : ControllerFixture {
     };
 
     explicit InventoryFixture(const std::string& extraRoots = "[]")
-        : ControllerFixture(fixtures::InventoryGame(extraRoots)) {}
+        : ControllerFixture(fixtures::InventoryGame(extraRoots)) {
+        for (const auto& item : fixtures::kFixtureItems) images_[item.key] = &Obj(fixtures::ImagePath(item.key));
+    }
 
     Inventory& inv() { return gm().inventory; }
     GameObject& Panel() { return Obj(fixtures::kPanel); }
@@ -265,7 +275,8 @@ struct InventoryFixture : ControllerFixture {
     ArrowState Arrows() { return {Next().ActiveSelf(), Next().ColliderEnabled(), Back().ActiveSelf(), Back().ColliderEnabled()}; }
     GameObject& Frame(int slot) { return Obj(fixtures::FramePath(slot)); }
     GameObject& Chosen(int slot) { return Obj(fixtures::ChosenPath(slot)); }
-    GameObject& Image(std::string_view key) { return Obj(fixtures::ImagePath(key)); }
+    // An item's image, wherever it hangs now.
+    GameObject& Image(std::string_view key) { return *images_.at(std::string(key)); }
     static const char* Korean(std::string_view key) {
         for (const auto& item : fixtures::kFixtureItems)
             if (key == item.key) return item.korean;
@@ -304,4 +315,5 @@ struct InventoryFixture : ControllerFixture {
 
 private:
     size_t soundsSeen_ = 0;
+    std::map<std::string, GameObject*> images_;
 };

@@ -233,3 +233,31 @@ TEST(Inventory, ConsumingWithNothingSelectedIsAContentErrorThatEmptiesNoSlot) {
     EXPECT_FALSE(f.inv().haveItem[2]);
     EXPECT_FALSE(f.Image("Rope").ActiveSelf());
 }
+
+// Nothing clips the panel, so the page not shown is hidden instead: its frames through their page's
+// parent, and the images through the page of the slot they are in. An image on a hidden page is
+// still held (shown itself), which is what the saved game reads.
+TEST(Inventory, ItemImagesShowAndHideWithTheirSlotsPage) {
+    InventoryFixture f;
+    GameObject& page2 = f.Obj(fixtures::PagePath(5));
+    page2.Hide();
+    f.GiveFirst(6);
+    GameObject& sixth = f.Image(fixtures::kFixtureItems[5].key);
+    EXPECT_EQ(sixth.Parent(), &page2);
+    EXPECT_TRUE(sixth.ActiveSelf());
+    EXPECT_FALSE(sixth.ActiveInHierarchy());
+    EXPECT_EQ(sixth.LocalPosition(), GameManager::SlotPosition(5, -3));
+    EXPECT_TRUE(f.Image(fixtures::kFixtureItems[0].key).ActiveInHierarchy());
+
+    // Moved to a free slot of the first page, it comes along.
+    f.gm().RemoveItem(fixtures::kFixtureItems[1].key, Ref<GameObject>(f.Image(fixtures::kFixtureItems[1].key)));
+    page2.Show();
+    f.game.Advance(1);
+    f.Select(5);
+    f.game.Click(fixtures::FramePath(1));
+    f.game.Step();
+    page2.Hide();
+    EXPECT_EQ(f.inv().itemImages[1], &sixth);
+    EXPECT_TRUE(sixth.ActiveInHierarchy());
+    EXPECT_EQ(sixth.LocalPosition(), GameManager::SlotPosition(1, -3));
+}
