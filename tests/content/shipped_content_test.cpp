@@ -174,8 +174,7 @@ TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionInto
     g.game.Advance(1.5);
     ASSERT_EQ(g.Camera().x, 11520);
     g.game.storage().Delete("save1");
-    // The inventory column covers most of the lectern's hotspot; its left edge is clear of it.
-    g.game.ClickWorld({11520 + 1460, -420});
+    g.game.Click("/Cabin/Wall3Anchor/Wall3/SaveHotspot");
     g.game.Advance(0.5);
     ASSERT_EQ(g.gm().nowPosition, std::optional<std::string>("Save"));
     EXPECT_EQ(g.ArrowsOn(), std::vector<int>{1}) << "arrow mode Bottom";

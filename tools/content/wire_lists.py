@@ -106,10 +106,16 @@ def index_names():
     return found
 
 
-def resolve(names, old, found, what, problems):
+# Where each list's objects live: the room and its screens, or the inventory panel.
+SCENE_ROOTS = ("/Cabin/", "/Screens/")
+HUD_ROOTS = ("/Main Camera/",)
+
+
+def resolve(names, old, found, what, problems, roots=SCENE_ROOTS):
     out = []
     for i, name in enumerate(names):
-        paths = [p for p in found.get(name, []) if not p.startswith("/Cabin/Placeholders/")]
+        paths = [p for p in found.get(name, [])
+                 if p.startswith(roots) and not p.startswith("/Cabin/Placeholders/")]
         if len(paths) == 1:
             out.append(paths[0])
         else:
@@ -142,9 +148,9 @@ def main():
             c["cabinObjects"] = resolve(CABIN_OBJECTS, c.get("cabinObjects", []), found, f"{arrow}.cabinObjects",
                                         problems if arrow == "ScreenArrow_Bottom" else [])
     for c in components(managers, "DataManager"):
-        for field, names in (("onOffObjects0", ON_OFF_0), ("onOffObjects1", ON_OFF_1), ("onOffObjects2", ON_OFF_2),
-                             ("itemImage", ITEM_IMAGES)):
-            c[field] = resolve(names, c.get(field, []), found, f"DataManager.{field}", problems)
+        for field, names, roots in (("onOffObjects0", ON_OFF_0, SCENE_ROOTS), ("onOffObjects1", ON_OFF_1, SCENE_ROOTS),
+                                    ("onOffObjects2", ON_OFF_2, SCENE_ROOTS), ("itemImage", ITEM_IMAGES, HUD_ROOTS)):
+            c[field] = resolve(names, c.get(field, []), found, f"DataManager.{field}", problems, roots)
     for p in problems:
         print(p)
     if check:

@@ -7,7 +7,7 @@ NOTE = ('Wall 2, the right wall (goat altar), 3840 x 2160, one unit per world un
         '(x, y) = SVG (x + 1920, 1080 - y); everything below is drawn in wall units inside one flipping group. '
         'Static only: the wardrobe of the front wall receding at the far left, the bell yoke at (-1300, 620) and '
         'the stone shrine below it (its sliding door is an object; the empty niche is painted behind it), the '
-        'banner and the stone altar with its black candles (statue, bowl, inscription, offerings are objects), '
+        'ring of thorns painted round with old blood, the stone altar with its black candles (statue, bowl, inscription, offerings are objects), '
         'the nutcracker shelf with its backboard, knot hole at (450, 20) and the nut rail at y -430, and the '
         'clock case with a plain dial and the pendulum cavity (face, hands, alarm dial and pendulum door are '
         'objects). Left out: bells, lamps, statue and everything on it, the axe picture, nutcrackers, the '
@@ -53,14 +53,13 @@ def shrine(doc, cx=-1300, cy=430):
         f(cx), f(cy + 165), f(cx - 130), f(cy + 150), f(cx - 130), f(cy + 60)))
     doc.path(outer, '#05070C', None, 'opacity="0.4" transform="translate(10 -14)"')
     masonry(doc, outer, cx - 140, cy - 115, cx + 140, cy + 170, rowh=58, wmin=60, wmax=110, gap=7)
-    niche = ('M%s,%s L%s,%s L%s,%s Q%s,%s %s,%s Z' % (
-        f(cx - 86), f(cy - 82), f(cx + 86), f(cy - 82), f(cx + 86), f(cy + 56), f(cx), f(cy + 140), f(cx - 86),
-        f(cy + 56)))
+    niche = poly_d(rect_pts(cx - 80, cy - 84, cx + 80, cy + 86))
     doc.path(niche, '#07080B', 'o')
     g = doc.lin(0, cy + 120, 0, cy - 80, [(0, '#000000', 0.8), (1, '#000000', 0)])
     doc.path(niche, g)
-    doc.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 86), f(cy - 82), f(cx + 86), f(cy - 82), f(cx + 64),
-                                                f(cy - 62), f(cx - 64), f(cy - 62)), '#1A1C22')
+    doc.path(poly_d([(cx - 80, cy - 84), (cx + 80, cy - 84), (cx + 62, cy - 66), (cx - 62, cy - 66)]), '#1A1C22')
+    doc.poly(rect_pts(cx - 100, cy + 86, cx + 100, cy + 116), PAL['stone1'], cls='o')
+    doc.poly(rect_pts(cx - 94, cy + 108, cx + 94, cy + 114), PAL['stone2'], cls=None)
     # keystone and sill
     doc.poly([(cx - 26, cy + 150), (cx + 26, cy + 150), (cx + 34, cy + 196), (cx - 34, cy + 196)], PAL['stone1'],
              cls='t')
@@ -75,42 +74,37 @@ def shrine(doc, cx=-1300, cy=430):
                                                     f(cy - 132)), PAL['bone'])
 
 
-def banner(doc):
-    doc.comment('old banner behind the altar')
-    x0, x1, y0, y1 = -905, -319, -520, 575
-    doc.lines([[(x0 - 50, y1 + 10), (x1 + 50, y1 + 10)]], OUT, 20)
-    doc.lines([[(x0 - 50, y1 + 10), (x1 + 50, y1 + 10)]], PAL['wood1'], 10)
-    for x in (x0 - 56, x1 + 56):
-        doc.path(circle_d(x, y1 + 10, 16), PAL['brass'], 't')
-    hem = 'M%s,%s L%s,%s L%s,%s' % (f(x0), f(y1), f(x1), f(y1), f(x1), f(y0 + 40))
-    hem += ' L%s,%s L%s,%s L%s,%s L%s,%s Z' % (f((x0 + x1) / 2 + 140), f(y0 + 20), f((x0 + x1) / 2), f(y0 - 60),
-                                               f((x0 + x1) / 2 - 140), f(y0 + 20), f(x0), f(y0 + 40))
-    doc.path(hem, '#3A0E12', 'o')
-    cid = doc.clip(hem)
-    doc.group('clip-path="%s"' % cid)
-    folds = [poly_d([(x, y1), (x + 34, y1), (x + 20, y0 - 80), (x - 14, y0 - 80)]) for x in (x0 + 90, x0 + 280, x0 + 470)]
-    doc.path(' '.join(folds), '#4E161B', None, 'opacity="0.8"')
-    doc.path(' '.join(poly_d([(x, y1), (x + 18, y1), (x + 8, y0 - 80), (x - 10, y0 - 80)]) for x in
-                      (x0 + 190, x0 + 380)), '#24080B')
-    doc.end()
-    # gold border and a star with eight points near the top
-    inner = 'M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z' % (
-        f(x0 + 30), f(y1 - 30), f(x1 - 30), f(y1 - 30), f(x1 - 30), f(y0 + 60), f((x0 + x1) / 2 + 130), f(y0 + 44),
-        f((x0 + x1) / 2), f(y0 - 26), f((x0 + x1) / 2 - 130), f(y0 + 44), f(x0 + 30), f(y0 + 60))
-    doc.path(inner, 'none', None, 'stroke="%s" stroke-width="8" stroke-linejoin="round" opacity="0.8"' % PAL['brass'])
-    cx, cy = (x0 + x1) / 2, 445
-    star = []
-    for i in range(16):
-        r = 92 if i % 2 == 0 else 38
-        a = math.pi / 2 + i * math.pi / 8
-        star.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    doc.poly(star, PAL['brass'], cls='t')
-    doc.path(circle_d(cx, cy, 26), '#3A0E12', 't')
-    doc.path(circle_d(cx, cy, 9), PAL['brasshi'])
-    # tassels
-    for x in ((x0 + x1) / 2 - 140, (x0 + x1) / 2, (x0 + x1) / 2 + 140):
-        yy = y0 + (20 if x != (x0 + x1) / 2 else -60)
-        doc.path('M%s,%s L%s,%s L%s,%s Z' % (f(x - 12), f(yy), f(x + 12), f(yy), f(x), f(yy - 60)), PAL['brass'], 'h')
+def thorn_ring(doc):
+    doc.comment('behind the goat: a ring painted in old blood on the paper, and a wreath of dead thorns')
+    rng = doc.rng
+    cx, cy, r = -395, 110, 235
+    ring = circle_d(cx, cy, r + 14) + ' ' + circle_d(cx, cy, r - 8)
+    doc.path(ring, PAL['blood'], None, 'fill-rule="evenodd" opacity="0.55"')
+    runs = []
+    for a in (200, 235, 290, 330, 20):
+        x = cx + (r + 2) * math.cos(math.radians(a))
+        y = cy + (r + 2) * math.sin(math.radians(a))
+        if y < cy:
+            runs.append('M%s,%s L%s,%s L%s,%s Z' % (f(x - 5), f(y), f(x + 5), f(y), f(x + 1), f(y - rng.uniform(40, 110))))
+    doc.path(' '.join(runs), PAL['blood'], None, 'opacity="0.55"')
+    twigs, thorns = [], []
+    for k in range(3):
+        seg = []
+        for i in range(41):
+            a = math.radians(i * 9 + k * 40)
+            rr = r - 40 + 10 * math.sin(i * 1.7 + k) + k * 6
+            seg.append((cx + rr * math.cos(a), cy + rr * 0.96 * math.sin(a)))
+        twigs.append(seg)
+        for i in range(0, 40, 2):
+            x, y = seg[i]
+            a = math.atan2(y - cy, x - cx) + (0.5 if i % 4 else -0.5)
+            thorns.append([(x, y), (x + 18 * math.cos(a), y + 18 * math.sin(a))])
+    doc.lines(twigs, OUT, 14)
+    doc.lines(twigs, '#281C15', 7)
+    doc.lines(thorns, OUT, 4)
+    berries = ' '.join(circle_d(cx + (r - 40) * math.cos(math.radians(a)), cy + (r - 40) * math.sin(math.radians(a)), 9)
+                       for a in (30, 100, 150, 215, 300, 345))
+    doc.path(berries, PAL['berry'], 't')
 
 
 def altar(doc):
@@ -128,8 +122,10 @@ def altar(doc):
     doc.poly([(px0, py1), (px1, py1), (px1 - 12, py1 - 12), (px0 + 12, py1 - 12)], '#1C1F27', cls=None)
     doc.poly([(px0, py0), (px0, py1), (px0 + 12, py1 - 12), (px0 + 12, py0 + 12)], '#1C1F27', cls=None)
     # top slab and its surface
-    doc.poly([(cx - 410, -702), (cx + 410, -702), (cx + 410, -662), (cx - 410, -662)], PAL['stone1'], cls='o')
+    doc.poly([(cx - 410, -756), (cx + 410, -756), (cx + 410, -662), (cx - 410, -662)], PAL['stone1'], cls='o')
+    doc.poly([(cx - 404, -756), (cx + 404, -756), (cx + 404, -736), (cx - 404, -736)], PAL['stone0'], cls=None)
     doc.poly([(cx - 404, -672), (cx + 404, -672), (cx + 404, -666), (cx - 404, -666)], PAL['stone2'], cls=None)
+    doc.lines([[(cx - 380, -700), (cx - 300, -706)], [(cx + 250, -690), (cx + 330, -700), (cx + 360, -720)]], OUT, 2)
     doc.poly([(cx - 410, -662), (cx + 410, -662), (cx + 392, -604), (cx - 392, -604)], '#5A6170', cls='o')
     doc.poly([(cx - 380, -640), (cx + 380, -640), (cx + 374, -612), (cx - 374, -612)], '#656C7B', cls=None)
     # dried blood run over the front edge below the bowl
@@ -281,7 +277,7 @@ def main(out):
     cobweb(doc, w.cx(-1, CEIL) + 4, CEIL - 4, 1, -1, 160, spokes=6, rings=3, alpha=0.3)
     bell_yoke(doc)
     shrine(doc)
-    banner(doc)
+    thorn_ring(doc)
     altar(doc)
     black_candles(doc)
     tally(doc)

@@ -1,16 +1,20 @@
 # Wall 3, the back wall: the kitchen.
+import os
 import sys
 from shell import *
 from fixtures import *
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall3'))
+import hole_surround  # noqa: E402  (the boards round the mouse hole, shared with the HoleFrontMask prop)
 
 NOTE = ('Wall 3, the back wall (kitchen), 3840 x 2160, one unit per world unit, pivot centre. Wall point (x, y) '
         '= SVG (x + 1920, 1080 - y); everything below is drawn in wall units inside one flipping group. Static '
         'only: the cast-iron range (body x -1405..-785, control panel y -320..-140 left plain for the levers and '
         'displays, the firebox standing open for its logs, the oven cavity behind its door), the stovepipe, the '
-        'dark gap beside the range, the mouse hole in the skirting at (-560, -990), the dresser (x -300..350; '
+        'dark gap beside the range, the boards round the mouse hole at (-560, -990) (the hole is an object), the dresser (x -300..350; '
         'book shelf for the row at y 380, closed small drawers, the empty lower cupboard behind its doors), the '
-        'knot hole at (0, 850), the table with the spirit board lying on its right end, the doll shelf at '
-        '(900, 380), herbs, the wall lamp, the lectern for the guest book, and the left window curtain of the '
+        'knot hole at (0, 850), the table (x 360..1170) with the spirit board lying on its right end, the doll shelf at '
+        '(900, 380), herbs, the wall lamp, the lectern for the guest book (x 1390, clear of the inventory column), and the left window curtain of the '
         'hearth wall at the far right. Left out: kettle-side props that are objects (mitt, ladle, chair, broom), '
         'the arm, books, bottles, pot, dolls, recipe card, guest book.')
 
@@ -215,16 +219,16 @@ def dresser(doc):
 def table(doc):
     rng = doc.rng
     doc.comment('kitchen table, the spirit board lying on its right end (bottles and pot are objects)')
-    x0, x1 = 360, 1430
+    x0, x1 = 360, 1170
     # shade under the top, on the wainscot behind the legs
     g = doc.lin(0, -480, 0, -1000, [(0, '#000000', 0.6), (1, '#000000', 0.15)])
     doc.poly([(x0 + 20, -480), (x1 - 20, -480), (x1 - 40, FLOOR), (x0 + 40, FLOOR)], g, cls=None)
     # back legs
-    for x in (430, 1360):
+    for x in (x0 + 70, x1 - 70):
         doc.poly(rect_pts(x - 18, -1000, x + 18, -540), PAL['wood_dk'], cls='o')
-    doc.poly(rect_pts(430, -900, 1360, -870), PAL['wood_dk'], cls='t')
+    doc.poly(rect_pts(x0 + 70, -900, x1 - 70, -870), PAL['wood_dk'], cls='t')
     # front legs, turned
-    for x in (390, 1400):
+    for x in (x0 + 30, x1 - 30):
         d = 'M%s,-540 L%s,-540 L%s,-600 Q%s,-640 %s,-700 L%s,-1000 Q%s,-1030 %s,-1076 L%s,-1076 Q%s,-1030 %s,-1000 L%s,-700 Q%s,-640 %s,-600 Z' % (
             f(x - 28), f(x + 28), f(x + 28), f(x + 36), f(x + 20), f(x + 18), f(x + 26), f(x + 22), f(x - 22),
             f(x - 26), f(x - 18), f(x - 20), f(x - 36), f(x - 28))
@@ -232,8 +236,8 @@ def table(doc):
         doc.poly(rect_pts(x - 20, -990, x - 8, -610), PAL['wood1'], cls=None)
     # apron with a drawer
     doc.poly(rect_pts(x0 + 10, -548, x1 - 10, -480), PAL['wood0'], cls='o')
-    doc.poly(rect_pts(780, -540, 1010, -490), '#43301F', cls='t')
-    doc.path(rrect_d(870, -522, 920, -508, 6), PAL['brass'], 'h')
+    doc.poly(rect_pts(650, -540, 880, -490), '#43301F', cls='t')
+    doc.path(rrect_d(740, -522, 790, -508, 6), PAL['brass'], 'h')
     # top: front edge and the surface seen from above
     doc.poly(rect_pts(x0 - 12, -482, x1 + 12, -448), PAL['wood1'], cls='o')
     doc.poly(rect_pts(x0 - 6, -456, x1 + 6, -450), PAL['wood2'], cls=None)
@@ -251,7 +255,8 @@ def table(doc):
     # knife marks and a dark ring where something stood too long
     doc.path(ellipse_d(560, -400, 50, 11), 'none', None, 'stroke="#3B2A20" stroke-width="5" opacity="0.8"')
     doc.lines([[(700, -420), (760, -400)], [(712, -430), (770, -410)]], PAL['wood_dk'], 3)
-    # spirit board
+    # spirit board, on the table's right end (drawn where it lay on the longer table, moved along)
+    doc.group('transform="translate(-260 0)"')
     bd = [(1168, -440), (1432, -440), (1412, -372), (1190, -372)]
     doc.poly([(p[0] + 10, p[1] - 8) for p in bd], '#05070C', cls=None, extra='opacity="0.45"')
     doc.poly(bd, PAL['wood2'], cls='o')
@@ -281,6 +286,7 @@ def table(doc):
     doc.lines([[(1270, -409), (1275, -401)], [(1330, -410), (1336, -402)], [(1356, -392), (1361, -384)]], PAL['fresh'], 3)
     doc.path(circle_d(1192, -386, 7), OUT)
     doc.path(circle_d(1410, -386, 7), 'none', None, 'stroke="#0B0B10" stroke-width="3"')
+    doc.end()
 
 
 def doll_shelf(doc):
@@ -356,7 +362,7 @@ def wall_lamp(doc, x=1330, y=40):
 
 def lectern(doc):
     doc.comment('lectern for the guest book (the book is an object)')
-    cx = 1560
+    cx = 1390   # left of the inventory column (screen x 1535..1715)
     doc.path(ellipse_d(cx, -1060, 150, 16), '#05070C', None, 'opacity="0.5"')
     doc.path('M%s,-1078 Q%s,-1040 %s,-1000 L%s,-1000 Q%s,-1040 %s,-1078 Z' % (
         f(cx - 150), f(cx - 60), f(cx - 26), f(cx + 26), f(cx + 60), f(cx + 150)), PAL['wood0'], 'o')
@@ -403,7 +409,6 @@ def main(out):
     pan_rack(doc)
     range_stove(doc)
     kettle(doc)
-    mouse_hole(doc)
     dresser(doc)
     table(doc)
     doll_shelf(doc)
@@ -414,6 +419,8 @@ def main(out):
     doc.glow(1426, 120, 760, PAL['fire'], 0.22)
     doc.glow(1100, -300, 900, PAL['fire'], 0.08, sy=0.7)
     vignette(doc, warm_side=1)
+    doc.comment('boards round the mouse hole, exactly as the HoleFrontMask prop draws them')
+    hole_surround.draw(doc)
     return doc.write(out, NOTE)
 
 

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+# "Santa's gift bag": the sack on the hearth, its three-dial brass padlock, the dial strips, the
+# column mask that hides the strips outside their windows, the arrows, the tag, the opened sack and
+# the three ornaments inside it.
+import math
+import random
+from common import Pic, PAL, f, poly_d, rrect_d, ellipse_d, circle_d, smooth_d, arc_pts, glyph_d, word_d
+
+LOCK = (-250, -150)        # padlock centre, screen units
+WIN_X = (-300, 0, 300)     # window centres, lock-local
+WIN = (190, 210)           # window size
+DIAL_SCALE = 0.4
+PITCH, REST = 539.6, -2743  # dial strip geometry (local units of the 0.4 window parent)
+MASK_W = 880
+SACK = (-250, -150)
+CRIMSON, CRIMSON_LIT, CRIMSON_SH = '#8C0F0F', '#B3121B', '#560909'
+
+
+def draw_backdrop(p):
+    rng = random.Random(31)
+    p.path(rrect_d(-1920, -1080, 1920, 1080, 0), PAL['night0'], None)
+    # the firebox wall: soot-black bricks, the fire glowing round the right
+    for r in range(14):
+        y0 = -200 + r * 95
+        off = 0 if r % 2 else 110
+        for c in range(-1, 18):
+            x0 = -1920 + c * 220 + off
+            col = ('#1A1616', '#231C19', '#1E1B1D')[rng.randrange(3)]
+            p.path(rrect_d(x0 + 6, y0 + 6, x0 + 214, y0 + 89, 8), col, None)
+    p.path(rrect_d(-1930, -1090, 1930, -180, 0), '#3A3430', 'o')          # hearth stone
+    for r, y in enumerate((-180, -420, -720)):
+        p.path('M-1930,%s L1930,%s' % (f(y), f(y)), 'none', None, 'stroke="#0B0B10" stroke-width="6"')
+        for k in range(-8, 9):
+            x = k * 300 + (r % 2) * 150
+            p.path('M%s,%s L%s,%s' % (f(x * (1 + 0.15 * r)), f(y), f(x * (1 + 0.15 * (r + 1))), f(y - 260 - 40 * r)),
+                   'none', None, 'stroke="#0B0B10" stroke-width="5"')
+    p.glow(1400, 200, 1700, '#D9622B', 0.35, sy=0.8)
+    p.glow(1700, -100, 900, '#F2A541', 0.3)
+    # ash and embers
+    emb = [[(x, y), (x + 4, y + 1)] for x, y in [(rng.uniform(-1900, 1900), rng.uniform(-1060, -200)) for _ in range(60)]]
+    p.lines(emb, PAL['snowsh'], 7, 'stroke-opacity="0.4"')
+    emb = [[(x, y), (x + 3, y)] for x, y in [(rng.uniform(600, 1900), rng.uniform(-600, -200)) for _ in range(25)]]
+    p.lines(emb, PAL['ember'], 9)
+    g = p.rad(0, 0, 2300, [(0.55, '#0B0B10', 0), (1, '#0B0B10', 0.75)], sy=0.62)
+    p.path(rrect_d(-1920, -1080, 1920, 1080, 0), g, None)
+
+
+def sack_body(p, open_=False):
+    rng = random.Random(32)
+    cx, cy = SACK
+    body = smooth_d([(cx - 200, cy + 700), (cx - 620, cy + 520), (cx - 900, cy + 60), (cx - 880, cy - 560),
+                     (cx - 600, cy - 860), (cx, cy - 920), (cx + 600, cy - 860), (cx + 880, cy - 560),
+                     (cx + 900, cy + 60), (cx + 620, cy + 520), (cx + 200, cy + 700)])
+    p.path(ellipse_d(cx, cy - 860, 1000, 110), '#0B0B10', None, 'fill-opacity="0.55"')
+    p.path(body, CRIMSON, 'o')
+    p.path(smooth_d([(cx + 100, cy + 640), (cx + 560, cy + 480), (cx + 860, cy + 40), (cx + 840, cy - 540),
+                     (cx + 560, cy - 840), (cx + 60, cy - 900), (cx + 400, cy - 500), (cx + 420, cy + 100)]),
+           CRIMSON_SH, None)
+    p.path(smooth_d([(cx - 560, cy + 440), (cx - 820, cy + 40), (cx - 780, cy - 420), (cx - 620, cy - 300),
+                     (cx - 600, cy + 120), (cx - 420, cy + 420)]), CRIMSON_LIT, None, 'fill-opacity="0.8"')
+    # folds
+    folds = [[(cx - 120, cy + 560), (cx - 260, cy + 100), (cx - 220, cy - 500)],
+             [(cx + 150, cy + 580), (cx + 240, cy + 200), (cx + 330, cy - 400)],
+             [(cx - 460, cy + 300), (cx - 560, cy - 200)]]
+    for s in folds:
+        p.path(smooth_d(s, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.7"')
+    # a patch, soot, a wet dark stain and a small hand pressing out from inside
+    p.path(rrect_d(cx + 380, cy - 480, cx + 640, cy - 240, 20), '#5A3E2B', 't', 'transform="rotate(-8 %s %s)"' % (f(cx + 500), f(cy - 360)))
+    st = [[(cx + 390 + 40 * k, cy - 470), (cx + 390 + 40 * k, cy - 455)] for k in range(7)]
+    p.lines(st, PAL['bone'], 4)
+    p.path(smooth_d([(cx - 560, cy - 560), (cx - 420, cy - 620), (cx - 300, cy - 720), (cx - 480, cy - 760),
+                     (cx - 640, cy - 700)]), '#2E0505', None, 'fill-opacity="0.85"')
+    hx, hy = cx - 330, cy - 60
+    for k, (dx, dy, L) in enumerate(((-60, 40, 90), (-25, 70, 110), (15, 75, 115), (55, 60, 95))):
+        p.path('M%s,%s L%s,%s' % (f(hx + dx * 0.6), f(hy), f(hx + dx), f(hy + L)), 'none', None,
+               'stroke="#B3121B" stroke-width="30" stroke-linecap="round" stroke-opacity="0.9"')
+        p.path('M%s,%s L%s,%s' % (f(hx + dx * 0.6 + 8), f(hy), f(hx + dx + 8), f(hy + L)), 'none', None,
+               'stroke="#0B0B10" stroke-width="4" stroke-linecap="round" stroke-opacity="0.45"')
+    p.path(ellipse_d(hx - 5, hy - 30, 80, 60), CRIMSON_LIT, None, 'fill-opacity="0.9"')
+    p.path('M%s,%s Q%s,%s %s,%s' % (f(hx - 90), f(hy - 40), f(hx - 5), f(hy - 110), f(hx + 80), f(hy - 40)), 'none', None,
+           'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.5"')
+    if open_:
+        mouth = ellipse_d(cx, cy + 690, 560, 150)
+        p.path(smooth_d([(cx - 620, cy + 720), (cx - 680, cy + 600), (cx - 200, cy + 560), (cx + 200, cy + 560),
+                         (cx + 680, cy + 600), (cx + 620, cy + 720), (cx, cy + 620)]), CRIMSON, 'o')
+        p.path(mouth, CRIMSON_LIT, 'o')
+        p.path(ellipse_d(cx, cy + 700, 500, 118), '#0B0B10', None)
+        p.path(ellipse_d(cx + 40, cy + 700, 380, 80), '#1B0A0A', None)
+        # fur trim rolled down
+        p.path(smooth_d([(cx - 640, cy + 620), (cx - 600, cy + 520), (cx, cy + 470), (cx + 600, cy + 520),
+                         (cx + 640, cy + 620), (cx, cy + 560)]), PAL['snow'], 't')
+        p.path(smooth_d([(cx - 600, cy + 560), (cx, cy + 490), (cx + 600, cy + 560), (cx, cy + 520)]), PAL['snowlit'], None)
+        # the loose cord lying on the hearth
+        p.path(smooth_d([(cx + 500, cy + 540), (cx + 700, cy + 300), (cx + 760, cy - 600), (cx + 950, cy - 900),
+                         (cx + 1200, cy - 880)], close=False), 'none', None,
+               'stroke="#0B0B10" stroke-width="26" stroke-linecap="round"')
+        p.path(smooth_d([(cx + 500, cy + 540), (cx + 700, cy + 300), (cx + 760, cy - 600), (cx + 950, cy - 900),
+                         (cx + 1200, cy - 880)], close=False), 'none', None,
+               'stroke="#B08D57" stroke-width="16" stroke-linecap="round"')
+    else:
+        # gathered neck, the tuft above it, the white fur band and the cord
+        tuft = smooth_d([(cx - 60, cy + 700), (cx - 300, cy + 860), (cx - 260, cy + 1000), (cx - 60, cy + 940),
+                         (cx, cy + 1050), (cx + 80, cy + 940), (cx + 290, cy + 1000), (cx + 300, cy + 860),
+                         (cx + 60, cy + 700)])
+        p.path(tuft, CRIMSON, 'o')
+        p.path(smooth_d([(cx + 40, cy + 720), (cx + 280, cy + 870), (cx + 270, cy + 980), (cx + 90, cy + 930)]), CRIMSON_SH, None)
+        p.path(rrect_d(cx - 250, cy + 620, cx + 250, cy + 760, 60), PAL['snow'], 't')
+        p.path(rrect_d(cx - 240, cy + 630, cx + 240, cy + 680, 30), PAL['snowlit'], None)
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(cx - 250), f(cy + 690), f(cx), f(cy + 650), f(cx + 250), f(cy + 690)),
+               'none', None, 'stroke="#0B0B10" stroke-width="30" stroke-linecap="round"')
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(cx - 250), f(cy + 690), f(cx), f(cy + 650), f(cx + 250), f(cy + 690)),
+               'none', None, 'stroke="#B08D57" stroke-width="18" stroke-linecap="round"')
+
+
+def draw_lock(p):
+    lx, ly = LOCK
+    # shackle through the cord
+    sh = 'M%s,%s L%s,%s A300,300 0 0 0 %s,%s L%s,%s' % (f(lx - 300), f(ly + 300), f(lx - 300), f(ly + 520),
+                                                         f(lx + 300), f(ly + 520), f(lx + 300), f(ly + 300))
+    p.path(sh, 'none', None, 'stroke="#0B0B10" stroke-width="96" stroke-linecap="round"')
+    p.path(sh, 'none', None, 'stroke="#8A8A8F" stroke-width="84" stroke-linecap="round"')
+    p.path(sh, 'none', None, 'stroke="#2B2B2E" stroke-width="40" stroke-linecap="round" transform="translate(12 -8)"')
+    p.path(sh, 'none', None, 'stroke="#C9D6DF" stroke-width="12" stroke-linecap="round" stroke-opacity="0.6" transform="translate(-22 6)"')
+    body = rrect_d(lx - 500, ly - 330, lx + 500, ly + 330, 90)
+    p.shadow(body, 14, 0.5)
+    p.path(body, PAL['brass'], 'o')
+    p.path(rrect_d(lx - 480, ly + 120, lx + 480, ly + 310, 70), PAL['brasshi'], None, 'fill-opacity="0.5"')
+    p.path(rrect_d(lx - 480, ly - 310, lx + 480, ly - 150, 70), '#7A6038', None)
+    # engraved holly border and screws
+    p.path(rrect_d(lx - 450, ly - 290, lx + 450, ly + 290, 60), 'none', None, 'stroke="#5A3E2B" stroke-width="4"')
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            x, y = lx + sx * 420, ly + sy * 255
+            p.path(circle_d(x, y, 16), PAL['brasshi'], 'h')
+            p.path('M%s,%s L%s,%s' % (f(x - 10), f(y - 6), f(x + 10), f(y + 6)), 'none', None, 'stroke="#0B0B10" stroke-width="3"')
+    # window frames (the holes themselves are in the mask)
+    for wx in WIN_X:
+        x, y = lx + wx, ly
+        p.path(rrect_d(x - WIN[0] / 2 - 22, y - WIN[1] / 2 - 22, x + WIN[0] / 2 + 22, y + WIN[1] / 2 + 22, 22),
+               '#6E5530', 't')
+        p.path(rrect_d(x - WIN[0] / 2, y - WIN[1] / 2, x + WIN[0] / 2, y + WIN[1] / 2, 10), '#0B0B10', None)
+    # a keyhole nobody has the key to, and a scratch of blood on the brass
+    p.path(smooth_d([(lx + 360, ly + 160), (lx + 420, ly + 120), (lx + 450, ly + 30), (lx + 430, ly + 100)]),
+           PAL['blood'], None, 'fill-opacity="0.8"')
+
+
+def backdrop():
+    p = Pic(3840, 2160)
+    draw_backdrop(p)
+    return p.save('gift_bag/backdrop.svg', "Santa's gift bag backdrop: the hearth by the fire, 3840 x 2160.")
+
+
+def sack_closed():
+    p = Pic(3840, 2160)
+    sack_body(p)
+    draw_lock(p)
+    return p.save('gift_bag/sack_closed.svg', 'The tied sack with its padlock, full-screen frame (pivot = screen centre).')
+
+
+def sack_open():
+    p = Pic(3840, 2160)
+    sack_body(p, open_=True)
+    # the padlock lies open on the stones
+    lx, ly = 700, -820
+    p.path(rrect_d(lx - 200, ly - 130, lx + 200, ly + 130, 40), PAL['brass'], 't', 'transform="rotate(12 %s %s)"' % (f(lx), f(ly)))
+    p.path('M%s,%s A110,110 0 0 1 %s,%s' % (f(lx - 110), f(ly + 120), f(lx + 110), f(ly + 150)), 'none', None,
+           'stroke="#0B0B10" stroke-width="40" stroke-linecap="round"')
+    p.path('M%s,%s A110,110 0 0 1 %s,%s' % (f(lx - 110), f(ly + 120), f(lx + 110), f(ly + 150)), 'none', None,
+           'stroke="#8A8A8F" stroke-width="30" stroke-linecap="round"')
+    return p.save('gift_bag/sack_open.svg', 'The opened sack, full-screen frame (pivot = screen centre).')
+
+
+def dial_mask():
+    """The tied sack, the lock and the backdrop again, in the column the strips can reach, with the
+    three windows cut out: drawn over the strips so they only show through the windows."""
+    lx, ly = LOCK
+    p = Pic(MASK_W, 2160, MASK_W / 2, 1080 - ly)
+    hole = ' '.join(rrect_d(wx - WIN[0] / 2, -WIN[1] / 2, wx + WIN[0] / 2, WIN[1] / 2, 10) for wx in WIN_X)
+    cid = p.uid('c')
+    p.defs.append('<clipPath id="%s"><path clip-rule="evenodd" d="%s %s"/></clipPath>' % (
+        cid, rrect_d(-MASK_W / 2, -1080 - ly, MASK_W / 2, 1080 - ly, 0), hole))
+    p.group('clip-path="url(#%s)"' % cid)
+    p.group('transform="translate(%s %s)"' % (f(-lx), f(-ly)))
+    draw_backdrop(p)
+    sack_body(p)
+    draw_lock(p)
+    p.end(); p.end()
+    # glass over the windows: darker at the top and bottom so the wheels read round
+    for wx in WIN_X:
+        g = p.lin(0, -WIN[1] / 2, 0, WIN[1] / 2, [(0, '#0B0B10', 0.7), (0.3, '#0B0B10', 0), (0.7, '#0B0B10', 0),
+                                                  (1, '#0B0B10', 0.75)])
+        p.path(rrect_d(wx - WIN[0] / 2, -WIN[1] / 2, wx + WIN[0] / 2, WIN[1] / 2, 10), g, None)
+        p.path('M%s,%s L%s,%s' % (f(wx - WIN[0] / 2 + 20), f(WIN[1] / 2 - 30), f(wx - WIN[0] / 2 + 50), f(WIN[1] / 2 - 16)),
+               'none', None, 'stroke="#FFFFFF" stroke-width="6" stroke-opacity="0.5" stroke-linecap="round"')
+    return p.save('gift_bag/sack_dial_mask.svg', 'Mask over the dial strips: the column x -440..440 round the lock '
+                  'centre, full screen height, windows cut out; placed at the lock centre.'), p.pivot()
+
+
+def dial_strip():
+    """Digits 9, 0..9, 0, 1 down a bone wheel; digit d at local y 2743 - 539.6 d, so at the rest y
+    -2743 the window shows 0. Local units of the 0.4 window parent."""
+    top, bot = 2743 + PITCH + 330, 2743 - PITCH * 11 - 330
+    W = 520
+    p = Pic(W, top - bot, W / 2, top)
+    p.path(rrect_d(-230, bot + 10, 230, top - 10, 0), PAL['bone'], None, 'stroke="#0B0B10" stroke-width="10"')
+    p.path(rrect_d(-230, bot + 10, -150, top - 10, 0), PAL['ivory'], None)
+    p.path(rrect_d(150, bot + 10, 230, top - 10, 0), '#A99F89', None)
+    ds = []
+    for i, d in enumerate([9] + list(range(10)) + [0, 1]):
+        y = 2743 - PITCH * (i - 1)
+        ds.append(glyph_d(str(d), 0, y, 340, aspect=0.62))
+        p.path('M-230,%s L230,%s' % (f(y - PITCH / 2), f(y - PITCH / 2)), 'none', None, 'stroke="#8A6446" stroke-width="8"')
+    p.path(' '.join(ds), 'none', None, 'stroke="#0B0B10" stroke-width="46" stroke-linecap="round" stroke-linejoin="round"')
+    return p.save('gift_bag/sack_dial.svg', 'A dial strip of the sack padlock (local units of the 0.4 window parent).'), p.pivot()
+
+
+def arrow(up):
+    p = Pic(180, 130)
+    s = 1 if up else -1
+    tri = poly_d([(-62, -34 * s), (62, -34 * s), (0, 40 * s)])
+    p.shadow(tri, 5, 0.45)
+    p.path(tri, PAL['brass'], 't')
+    p.path(poly_d([(-38, -22 * s), (0, 30 * s), (-10, -22 * s)]), PAL['brasshi'], None)
+    if up:
+        p.rim('M-52,-30 L52,-30', 3, 0.9)
+    else:
+        p.rim('M-40,18 L0,32', 3, 0.9)
+    return p.save('gift_bag/dial_%s.svg' % ('up' if up else 'down'), 'Dial arrow %s of the sack padlock.' % ('up' if up else 'down'))
+
+
+def tag():
+    p = Pic(330, 420, 165, 25)          # pivot at the string's knot
+    p.path('M0,0 Q-10,-60 0,-120', 'none', None, 'stroke="#0B0B10" stroke-width="12" stroke-linecap="round"')
+    p.path('M0,0 Q-10,-60 0,-120', 'none', None, 'stroke="#D8CBB0" stroke-width="6" stroke-linecap="round"')
+    t = smooth_d([(-40, -110), (40, -110), (140, -170), (150, -360), (-150, -360), (-140, -170)])
+    t = poly_d([(-40, -112), (40, -112), (140, -170), (140, -370), (-140, -370), (-140, -170)])
+    p.shadow(t, 6, 0.5)
+    p.path(t, PAL['ivory'], 't')
+    # scorched edges
+    p.path(poly_d([(-140, -300), (-110, -330), (-60, -340), (-20, -370), (-140, -370)]), '#3B2A20', None, 'fill-opacity="0.85"')
+    p.path(poly_d([(140, -170), (100, -150), (110, -200), (140, -230)]), '#3B2A20', None, 'fill-opacity="0.7"')
+    p.path(circle_d(0, -140, 14), '#0B0B10', 'h')
+    d = word_d('A', -88, -262, 72) + ' ' + word_d('S', 0, -262, 72) + ' ' + word_d('H', 88, -262, 72)
+    p.path(d, 'none', None, 'stroke="#8C0F0F" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"')
+    p.path(circle_d(-44, -262, 7) + ' ' + circle_d(44, -262, 7), '#8C0F0F', None)
+    p.rim('M-130,-362 L130,-362', 3, 0.8)
+    return p.save('gift_bag/sack_tag.svg', 'The scorched tag "A . S . H", hanging from its knot.'), p.pivot()
+
+
+def angel():
+    p = Pic(300, 360)
+    glass = '#C9D6DF'
+    dress = smooth_d([(0, 90), (-50, 40), (-110, -150), (0, -170), (110, -150), (50, 40)])
+    for sx in (-1, 1):
+        wing = smooth_d([(sx * 20, 60), (sx * 130, 140), (sx * 140, 40), (sx * 90, -40), (sx * 30, 10)])
+        p.path(wing, glass, 't', 'fill-opacity="0.55"')
+        p.path(smooth_d([(sx * 40, 50), (sx * 110, 110), (sx * 100, 20)], close=False), 'none', None,
+               'stroke="#FFFFFF" stroke-width="3" stroke-opacity="0.7"')
+    p.path(dress, glass, 't', 'fill-opacity="0.7"')
+    p.path(smooth_d([(-20, 60), (-70, -140), (-10, -150), (0, 40)]), '#FFFFFF', None, 'fill-opacity="0.45"')
+    p.path(circle_d(0, 125, 42), glass, 't', 'fill-opacity="0.75"')   # the face: smooth glass, nothing on it
+    p.path(ellipse_d(0, 178, 44, 12), 'none', None, 'stroke="#E2C48B" stroke-width="6"')
+    p.path('M-16,140 Q-8,150 2,146', 'none', None, 'stroke="#FFFFFF" stroke-width="5" stroke-opacity="0.8" stroke-linecap="round"')
+    p.rim(smooth_d([(-100, -150), (0, -166), (100, -150)], close=False), 3, 0.8)
+    return p.save('gift_bag/glass_angel.svg', 'Glass angel with no face.')
+
+
+def cane():
+    p = Pic(220, 420)
+    d = 'M30,-180 L30,110 A60,60 0 0 0 -90,110 L-90,80'
+    p.path(d, 'none', None, 'stroke="#0B0B10" stroke-width="46" stroke-linecap="round"')
+    p.path(d, 'none', None, 'stroke="#EFE6D2" stroke-width="38" stroke-linecap="round"')
+    p.path(d, 'none', None, 'stroke="#B3121B" stroke-width="38" stroke-dasharray="20 26"')
+    p.path(poly_d([(11, -178), (49, -178), (30, -205)]), '#EFE6D2', 'h')     # sharpened point
+    p.path('M18,-160 L18,90', 'none', None, 'stroke="#FFFFFF" stroke-width="5" stroke-opacity="0.55"')
+    p.rim('M44,-150 L44,80', 3, 0.8)
+    return p.save('gift_bag/candy_cane.svg', 'Candy cane with a sharpened end.')
+
+
+def bell():
+    p = Pic(280, 320)
+    b = 'M-100,-90 Q-90,40 -50,90 Q0,130 50,90 Q90,40 100,-90 Q0,-120 -100,-90 Z'
+    p.path('M0,110 L0,150', 'none', None, 'stroke="#B3121B" stroke-width="14"')
+    p.path(smooth_d([(-60, 150), (-20, 130), (0, 150), (20, 130), (60, 150), (0, 170)]), PAL['berry'], 'h')
+    p.shadow(b, 6, 0.45)
+    p.path(b, '#B9C9D6', 't')
+    p.path('M-60,-80 Q-60,30 -30,80 Q-45,20 -40,-84 Z', '#FFFFFF', None, 'fill-opacity="0.8"')
+    p.path('M40,-86 Q60,20 40,80 Q75,30 86,-86 Z', '#7F95AB', None)
+    p.path(circle_d(0, -108, 20), '#7F95AB', 'h')
+    p.rim('M-90,-96 Q0,-122 90,-96', 3, 0.8)
+    return p.save('gift_bag/silver_bell.svg', 'Silver bell ornament.')
+
+
+if __name__ == '__main__':
+    backdrop(); sack_closed(); sack_open(); print(dial_mask()[1], dial_strip()[1], tag()[1])
+    arrow(True); arrow(False); angel(); cane(); bell()

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+# "Sliding Puzzle": the carved box seen from above on the floorboards, the tile tray, the eight
+# tiles cut from one master (a tin star on black velvet), the lid states and the opened box.
+import math
+import random
+from common import Pic, PAL, f, poly_d, rrect_d, ellipse_d, circle_d, smooth_d, arc_pts
+
+LID = (0, -20)            # centre of the tray, screen units
+PITCH = 450               # cell pitch, screen units (4500 in the lid's 0.1 units)
+TILE = 440
+BOX_W, BOX_H = 2000, 1600
+PANEL = 1440              # the lid panel over the tray
+
+
+def star_pts(cx, cy, r0, r1, rot=90, n=5):
+    return [(cx + (r0 if i % 2 == 0 else r1) * math.cos(math.radians(rot + 180 * i / n)),
+             cy + (r0 if i % 2 == 0 else r1) * math.sin(math.radians(rot + 180 * i / n))) for i in range(2 * n)]
+
+
+def tin_star(p, cx, cy, r, eye=True):
+    outer = star_pts(cx, cy, r, r * 0.45)
+    p.shadow(poly_d(outer), r * 0.035, 0.55)
+    p.path(poly_d(outer), '#7F95AB', 't')
+    # each point: a lit half and a shaded half, the crease between them
+    for i in range(0, 10, 2):
+        tip, left, right = outer[i], outer[i - 1], outer[(i + 1) % 10]
+        p.path(poly_d([(cx, cy), left, tip]), '#B9C9D6' if i in (0, 2, 8) else '#7F95AB', None)
+        p.path(poly_d([(cx, cy), tip, right]), '#E8EEF2' if i in (0, 8) else '#B9C9D6' if i == 2 else '#2E4057', None)
+        p.path('M%s,%s L%s,%s' % (f(cx), f(cy), f(tip[0]), f(tip[1])), 'none', None, 'stroke="#0B0B10" stroke-width="2"')
+    p.path(poly_d(outer), 'none', 't')
+    # punched holes along the points
+    holes = []
+    for i in range(0, 10, 2):
+        tx, ty = outer[i]
+        for k in (0.35, 0.55, 0.75):
+            holes.append(circle_d(cx + (tx - cx) * k, cy + (ty - cy) * k, r * 0.022))
+    p.path(' '.join(holes), '#0B0B10', None, 'fill-opacity="0.8"')
+    p.path(circle_d(cx, cy, r * 0.16), PAL['brass'], 't')
+    if eye:   # the boss in the middle looks back
+        p.path(ellipse_d(cx, cy, r * 0.11, r * 0.065), PAL['ivory'], 'h')
+        p.path(circle_d(cx + r * 0.015, cy, r * 0.045), PAL['blood'], None)
+        p.path(circle_d(cx + r * 0.015, cy, r * 0.02), '#0B0B10', None)
+    p.glow(cx - r * 0.3, cy + r * 0.3, r * 0.5, '#F7D08A', 0.35)
+
+
+def master(p):
+    """The solved picture, 3 x 3 tiles of 450 round (0, 0), screen units."""
+    s = PITCH * 1.5
+    p.path(rrect_d(-s, -s, s, s, 0), '#0E1726', None)
+    rng = random.Random(41)
+    nap = [[(x, y), (x + rng.uniform(-30, 30), y + rng.uniform(20, 60))] for x, y in
+           [(rng.uniform(-s, s), rng.uniform(-s, s)) for _ in range(160)]]
+    p.lines(nap, '#1B2A41', 4, 'stroke-opacity="0.8"')
+    p.glow(-250, 300, 900, '#2E4057', 0.6)
+    tin_star(p, -40, 40, 560)
+    # a single red drop on the velvet, where nobody would put one
+    p.path(smooth_d([(420, -460), (400, -500), (420, -530), (440, -500)]), PAL['fresh'], None)
+
+
+def tray():
+    u = 10
+    half = PANEL / 2 + 30
+    p = Pic(2 * half * u, 2 * half * u, unit=u, seed=42)
+    p.path(rrect_d(-half + 10, -half + 10, half - 10, half - 10, 30), PAL['wood0'], 'o')
+    p.path(rrect_d(-PITCH * 1.5 - 8, -PITCH * 1.5 - 8, PITCH * 1.5 + 8, PITCH * 1.5 + 8, 8), '#0B0B10', None)
+    # the empty corner shows the bottom of the tray: the velvet and a faint pencil "9"
+    x, y = PITCH, -PITCH
+    p.path(rrect_d(x - TILE / 2, y - TILE / 2, x + TILE / 2, y + TILE / 2, 10), '#0E1726', None)
+    p.rim(rrect_d(-half + 30, -half + 30, half - 30, -half + 34, 2), 4, 0.7)
+    return p.save('sliding_box/tray.svg', 'The tray of the sliding tiles, in the 0.1-scaled lid units (1500 screen wide).')
+
+
+def tiles():
+    u = 10
+    out = []
+    for n in range(1, 9):
+        r, c = (n - 1) // 3, (n - 1) % 3
+        ox, oy = (c - 1) * PITCH, (1 - r) * PITCH
+        p = Pic(TILE * u + 40, TILE * u + 40, unit=u, seed=50 + n)
+        cid = p.clip(rrect_d(-TILE / 2, -TILE / 2, TILE / 2, TILE / 2, 10))
+        p.group('clip-path="%s"' % cid)
+        p.group('transform="translate(%s %s)"' % (f(-ox), f(-oy)))
+        master(p)
+        p.end(); p.end()
+        # bevel: lit upper-left edge, dark lower-right, a hair of candle along the bottom
+        h = TILE / 2
+        p.path(poly_d([(-h, h), (h, h), (h - 12, h - 12), (-h + 12, h - 12), (-h + 12, -h + 12), (-h, -h)]),
+               '#FFFFFF', None, 'fill-opacity="0.16"')
+        p.path(poly_d([(h, -h), (-h, -h), (-h + 12, -h + 12), (h - 12, -h + 12), (h - 12, h - 12), (h, h)]),
+               '#0B0B10', None, 'fill-opacity="0.45"')
+        p.path(rrect_d(-h, -h, h, h, 10), 'none', 't')
+        p.rim('M%s,%s L%s,%s' % (f(-h + 16), f(-h + 8), f(h - 16), f(-h + 8)), 2, 0.6)
+        out.append(p.save('sliding_box/tile_%d.svg' % (n - 1), 'Sliding tile T%d, cut from the star master '
+                          '(its own part is the master round (%d, %d)); lid units.' % (n, ox, oy)))
+    return out
+
+
+def floor(p):
+    p.path(rrect_d(-1920, -1080, 1920, 1080, 0), PAL['wood_xdk'], None)
+    rng = random.Random(43)
+    for i in range(13):
+        x0 = -1920 + i * 300
+        p.path(rrect_d(x0 + 4, -1090, x0 + 296, 1090, 4), (PAL['wood0'], PAL['wood_dk'], '#2F2119')[i % 3], 'o')
+        yj = rng.uniform(-900, 900)
+        p.path('M%s,%s L%s,%s' % (f(x0 + 4), f(yj), f(x0 + 296), f(yj)), 'none', None, 'stroke="#0B0B10" stroke-width="6"')
+        segs = [[(x0 + 40 + k * 55 + rng.uniform(-6, 6), -1080 + j * 240) for j in range(10)] for k in range(5)]
+        p.lines(segs, PAL['wood_xdk'], 3, 'stroke-opacity="0.5"')
+    p.glow(-700, 500, 1600, '#F2A541', 0.16)
+    # dust and a few dropped pine needles
+    p.lines([[(x, y), (x + 30, y + 12)] for x, y in [(rng.uniform(-1900, 1900), rng.uniform(-1060, 1060)) for _ in range(25)]],
+            PAL['pine0'], 5)
+
+
+def backdrop():
+    p = Pic(3840, 2160)
+    floor(p)
+    g = p.rad(0, 0, 2300, [(0.5, '#0B0B10', 0), (1, '#0B0B10', 0.75)], sy=0.62)
+    p.path(rrect_d(-1920, -1080, 1920, 1080, 0), g, None)
+    return p.save('sliding_box/backdrop.svg', 'Sliding Puzzle backdrop: floorboards under the wardrobe, 3840 x 2160.')
+
+
+def box_body():
+    p = Pic(BOX_W + 120, BOX_H + 120, seed=44)
+    w, h = BOX_W / 2, BOX_H / 2
+    d = rrect_d(-w, -h, w, h, 40)
+    p.path(rrect_d(-w + 10, -h - 30, w + 30, h - 20, 40), '#0B0B10', None, 'fill-opacity="0.55"')
+    p.path(d, PAL['wood1'], 'o')
+    p.path(rrect_d(-w + 6, -h + 6, w - 6, -h + 60, 30), PAL['wood0'], None)     # the near side, in shade
+    p.path(rrect_d(w - 60, -h + 6, w - 6, h - 6, 30), PAL['wood0'], None)
+    p.rim('M%s,%s L%s,%s' % (f(-w + 50), f(-h + 12), f(w - 50), f(-h + 12)), 4, 0.7)
+    return p.save('sliding_box/box_body.svg', 'The carved box seen from above, 2000 x 1600 (its sides and shadow).')
+
+
+def carve_border(p, w, h):
+    p.path(rrect_d(-w + 40, -h + 40, w - 40, h - 40, 30), 'none', None, 'stroke="#3B2A20" stroke-width="6"')
+    # holly carved into the four corners
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            cx, cy = sx * (w - 130), sy * (h - 130)
+            for a in (0, 120, 240):
+                r = math.radians(a + (45 if sx * sy > 0 else 135))
+                lx, ly = cx + 60 * math.cos(r), cy + 60 * math.sin(r)
+                p.path(smooth_d([(cx, cy), (lx - 16 * math.sin(r), ly + 16 * math.cos(r)), (cx + 95 * math.cos(r), cy + 95 * math.sin(r)),
+                                 (lx + 16 * math.sin(r), ly - 16 * math.cos(r))]), PAL['wood0'], 'h')
+            p.path(circle_d(cx, cy, 16), PAL['berry'], 'h')
+
+
+def box_closed_body():
+    p = Pic(BOX_W + 40, BOX_H + 40, seed=45)
+    w, h = BOX_W / 2 - 70, BOX_H / 2 - 70
+    p.path(rrect_d(-w, -h, w, h, 30), PAL['wood2'], 't')
+    p.path(rrect_d(-w, -h, w, 0, 30), '#7B5A40', None)
+    rng = random.Random(46)
+    segs = [[(-w + 20 + j * 160, -h + 40 + k * 70 + rng.uniform(-8, 8)) for j in range(12)] for k in range(20)]
+    p.lines(segs, PAL['wood1'], 2, 'stroke-opacity="0.5"')
+    carve_border(p, w, h)
+    # the recess round the tray
+    lx, ly = LID
+    p.path(rrect_d(lx - PANEL / 2 - 40, ly - PANEL / 2 - 40, lx + PANEL / 2 + 40, ly + PANEL / 2 + 40, 30), PAL['wood0'], 't')
+    p.path(rrect_d(-w, -h, w, h, 30), 'none', 't')
+    return p.save('sliding_box/box_closed_body.svg', 'The closed box top: carved frame round the tray.')
+
+
+def lid_panel(p, state):
+    s = PANEL / 2
+    p.path(rrect_d(-s, -s, s, s, 20), PAL['wood1'], 't')
+    p.path(rrect_d(-s + 20, 0, s - 20, s - 20, 14), PAL['wood2'], None, 'fill-opacity="0.6"')
+    rng = random.Random(47)
+    grain = []
+    for k in range(18):
+        y = -s + 60 + k * 76
+        pts_ = [(-s + 30 + j * 120, y + 18 * math.sin(j * 0.9 + k) + rng.uniform(-6, 6)) for j in range(12)]
+        grain.append(pts_)
+    if state == 'horror':
+        # the grain draws itself into a screaming face
+        grain = []
+        for k in range(12):
+            rr = 140 + k * 45
+            grain.append(arc_pts(0, 40, rr * 0.8, rr, 0, 360, 30))
+        p.lines(grain, PAL['wood0'], 6, 'stroke-opacity="0.75"')
+        for sx in (-1, 1):
+            p.path(ellipse_d(sx * 200, 230, 90, 130), '#0B0B10', 't')
+            p.path(circle_d(sx * 200, 220, 18), PAL['fresh'], None)
+        p.path(smooth_d([(0, 60), (-120, -80), (-140, -320), (-60, -520), (0, -560), (60, -520), (140, -320), (120, -80)]),
+               '#0B0B10', 't')
+        p.path(smooth_d([(0, -180), (-60, -260), (-50, -420), (50, -420), (60, -260)]), '#1A0A0A', None)
+        p.path('M-180,420 Q-200,500 -260,540 M180,420 Q200,500 260,540', 'none', None, 'stroke="#0B0B10" stroke-width="10"')
+    else:
+        p.lines(grain, PAL['wood0'], 4, 'stroke-opacity="0.6"')
+        # the star, burnt shallow into the wood where the tiles were
+        p.path(poly_d(star_pts(-40, 40, 520, 520 * 0.45)), 'none', None, 'stroke="#3B2A20" stroke-width="14"')
+        p.path(poly_d(star_pts(-40, 40, 470, 470 * 0.45)), 'none', None, 'stroke="#3B2A20" stroke-width="5"')
+    if state == 'after':
+        p.path('M-60,-600 L-20,-380 L-80,-200 L-10,40 L-60,260', 'none', None, 'stroke="#0B0B10" stroke-width="8"')
+        p.path(smooth_d([(-30, -320), (-46, -420), (-40, -560), (-20, -600), (-14, -440)]), PAL['blood'], None,
+               'fill-opacity="0.85"')
+    p.path(rrect_d(-s, -s, s, s, 20), 'none', 't')
+    p.rim('M%s,%s L%s,%s' % (f(-s + 30), f(-s + 10), f(s - 30), f(-s + 10)), 4, 0.7)
+
+
+def lids():
+    out = []
+    for state in ('closed', 'horror', 'after'):
+        p = Pic(PANEL + 40, PANEL + 40, seed=48)
+        lid_panel(p, state)
+        out.append(p.save('sliding_box/box_lid_%s.svg' % state, 'Lid panel over the tray, state %s (one frame for '
+                          'all three).' % state))
+    return out
+
+
+def box_open():
+    W, H = BOX_W + 40, BOX_H + 480
+    p = Pic(W, H, W / 2, 460 + (BOX_H + 40) / 2, seed=49)       # pivot = the box centre
+    w, h = BOX_W / 2 - 20, BOX_H / 2 - 20
+    # the lid standing open behind, seen from above: a foreshortened panel
+    lidp = poly_d([(-w, h - 30), (w, h - 30), (w - 80, h + 420), (-w + 80, h + 420)])
+    p.path(lidp, PAL['wood1'], 'o')
+    p.path(poly_d([(-w + 40, h), (w - 40, h), (w - 110, h + 390), (-w + 110, h + 390)]), '#4A3322', None)
+    p.path('M%s,%s L%s,%s' % (f(-w + 100), f(h + 200), f(w - 100), f(h + 200)), 'none', None, 'stroke="#3B2A20" stroke-width="8"')
+    # the rim, then the lining of black velvet inside
+    p.path(rrect_d(-w, -h, w, h, 30), PAL['wood2'], 't')
+    p.path(rrect_d(-w + 90, -h + 90, w - 90, h - 90, 20), '#0E1726', 't')
+    p.path(poly_d([(-w + 90, h - 90), (w - 90, h - 90), (w - 190, h - 190), (-w + 190, h - 190)]), '#0B0B10', None,
+           'fill-opacity="0.8"')
+    p.path(poly_d([(-w + 90, h - 90), (-w + 190, h - 190), (-w + 190, -h + 190), (-w + 90, -h + 90)]), '#1B2A41', None)
+    p.glow(-200, 100, 700, '#2E4057', 0.6)
+    # the star's hollow in the velvet, and scratches on the inside of the lining
+    p.path(poly_d(star_pts(0, 0, 420, 190)), '#0B0B10', None, 'fill-opacity="0.55"')
+    p.lines([[(w - 260 + k * 26, -h + 200), (w - 300 + k * 30, -h + 420)] for k in range(4)], PAL['snowsh'], 5,
+            'stroke-opacity="0.5"')
+    p.rim('M%s,%s L%s,%s' % (f(-w + 50), f(-h + 12), f(w - 50), f(-h + 12)), 4, 0.7)
+    return p.save('sliding_box/box_open.svg', 'The opened box: lining of black velvet, the lid standing open behind.'), p.pivot()
+
+
+def star_item():
+    p = Pic(900, 900, seed=50)
+    tin_star(p, 0, 0, 400, eye=False)
+    p.rim(smooth_d([(-235, -320), (0, -180), (235, -320)], close=False), 4, 0.7)
+    return p.save('sliding_box/star_in_box.svg', 'The tin tree-top star lying in the box.')
+
+
+if __name__ == '__main__':
+    backdrop(); box_body(); box_closed_body(); tray(); tiles(); lids(); print(box_open()[1]); star_item()

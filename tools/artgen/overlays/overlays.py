@@ -1,0 +1,498 @@
+#!/usr/bin/env python3
+"""Writes the full-screen camera overlays' pictures (content/art/overlays/*.svg) and their scene file
+(content/scenes/06_overlays.json):
+
+    python3 overlays.py [ART_DIR [SCENE_FILE]]
+
+The papers (recipe card, child's drawing) and the oven's kitchen-clock close-up are seen at scale 1
+on the 3840 x 2160 screen, so their lettering is at least 48 units tall and their outlines 4-6."""
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '../../..'))
+sys.path.insert(0, HERE)
+import hand  # noqa: E402
+
+INK = '#0B0B10'
+NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
+SNOW, FROST, FROST_SH = '#E8EEF2', '#B9C9D6', '#7F95AB'
+CANDLE, CANDLE_CORE, EMBER = '#F2A541', '#F7D08A', '#D9622B'
+PINE0, PINE1 = '#1F4D3A', '#2F6B4F'
+WOOD0, WOOD1, WOOD2 = '#3B2A20', '#5A3E2B', '#8A6446'
+BRASS, BRASS_HI, IRON = '#B08D57', '#E2C48B', '#2B2B2E'
+BONE, IVORY = '#D8CBB0', '#EFE6D2'
+BLOOD_DRY, BLOOD = '#8C0F0F', '#B3121B'
+
+f = hand.f
+
+
+def P(p):
+    return '%s,%s' % (f(p[0]), f(p[1]))
+
+
+def poly(points, close=True):
+    return 'M' + P(points[0]) + ' L' + ' '.join(P(p) for p in points[1:]) + (' Z' if close else '')
+
+
+def ellipse(cx, cy, rx, ry):
+    return 'M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 1 0 %s,%s Z' % (
+        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy))
+
+
+def circle(cx, cy, r):
+    return ellipse(cx, cy, r, r)
+
+
+class Svg:
+    def __init__(self, w, h, note):
+        self.w, self.h, self.note = w, h, note
+        self.defs, self.body = [], []
+        self.ids = 0
+
+    def uid(self, s):
+        self.ids += 1
+        return '%s%d' % (s, self.ids)
+
+    def path(self, d, fill='none', stroke=None, w=0, op=None, sop=None, extra=''):
+        s = ''
+        if stroke:
+            s = ' stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (stroke, f(w))
+        if op is not None:
+            s += ' fill-opacity="%s"' % op
+        if sop is not None:
+            s += ' stroke-opacity="%s"' % sop
+        self.body.append('<path d="%s" fill="%s"%s%s/>' % (d, fill, s, ' ' + extra if extra else ''))
+
+    def radial(self, cx, cy, r, stops):
+        gid = self.uid('r')
+        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s'
+                         '</radialGradient>' % (gid, f(cx), f(cy), f(r), ''.join(
+                             '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)))
+        return 'url(#%s)' % gid
+
+    def linear(self, x0, y0, x1, y1, stops):
+        gid = self.uid('l')
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
+                         '</linearGradient>' % (gid, f(x0), f(y0), f(x1), f(y1), ''.join(
+                             '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)))
+        return 'url(#%s)' % gid
+
+    def clip(self, d):
+        cid = self.uid('c')
+        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+        return 'url(#%s)' % cid
+
+    def raw(self, s):
+        self.body.append(s)
+
+    def write(self, path):
+        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<!-- %s -->\n'
+                % (self.w, self.h, self.w, self.h, self.note.replace('--', '-')))
+        if self.defs:
+            text += '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n'
+        text += '\n'.join(self.body) + '\n</svg>\n'
+        tmp = path + '.tmp'
+        with open(tmp, 'w') as fh:
+            fh.write(text)
+        os.replace(tmp, path)
+        return len(text)
+
+
+# ---- the recipe card (both sides share one frame) -------------------------------------------------
+
+CARD_W, CARD_H = 1360, 1760
+CARD = poly([(40, 52), (1318, 36), (1326, 1712), (30, 1724)])
+RECIPE_INK = BLOOD_DRY
+
+
+def card_paper(s, seed):
+    rng = random.Random(seed)
+    s.path(CARD, INK, op='0.45', extra='transform="translate(0,16)"')
+    s.path(CARD, IVORY)
+    cl = s.clip(CARD)
+    s.raw('<g clip-path="%s">' % cl)
+    # age at the edges, a tea ring, the crease where it was folded once
+    s.path(poly([(0, 0), (1360, 0), (1360, 1760), (0, 1760)]) + ' ' + poly([(90, 100), (1270, 90), (1276, 1660),
+                                                                            (84, 1670)]),
+           BONE, op='0.8', extra='fill-rule="evenodd"')
+    s.path(circle(300, 1560, 130), 'none', stroke=WOOD2, w=14, sop='0.2')
+    s.path('M36,880 Q680,900 1330,872', 'none', stroke=BONE, w=8)
+    s.path('M36,888 Q680,908 1330,880', 'none', stroke='#FFFFFF', w=3, sop='0.5')
+    # faint ruled lines
+    d = ' '.join('M90,%s L1270,%s' % (f(y), f(y + rng.uniform(-3, 3))) for y in range(420, 1640, 120))
+    s.path(d, 'none', stroke=FROST_SH, w=3, sop='0.35')
+    s.raw('</g>')
+    s.path(CARD, 'none', stroke=INK, w=6)
+    # the pin's hole at the top where it hung over the table
+    s.path(circle(680, 96, 12), WOOD0)
+    s.path('M672,112 L676,138 M690,110 L700,132', 'none', stroke=WOOD1, w=4)
+
+
+def ink(s, d, w=9):
+    s.path(d, 'none', stroke=RECIPE_INK, w=w)
+
+
+def recipe_front():
+    s = Svg(CARD_W, CARD_H, 'Recipe card, front: Grandma\'s Christmas turkey (firebox, bird in, 180 degrees, 120 '
+            'minutes). 1360 x 1760, pivot centre; the front and back share this frame. Lettering in paths.')
+    card_paper(s, 3)
+    ink(s, hand.write("Grandma's", 150, 260, 68, seed=11), 11)
+    ink(s, hand.write('Christmas Turkey', 150, 390, 68, seed=12), 11)
+    ink(s, 'M150,440 Q420,470 700,436 Q900,420 1060,450', 7)
+    ink(s, hand.write('1. Light the firebox.', 150, 560, 50, seed=13))
+    ink(s, hand.write('2. Bird in, door shut.', 150, 680, 50, seed=14))
+    ink(s, hand.write('3. Roast at', 150, 800, 50, seed=15))
+    ink(s, hand.write('180°', 330, 1060, 128, slant=0.12, seed=16), 18)
+    ink(s, hand.write('degrees', 880, 1050, 50, seed=17))
+    ink(s, hand.write('for', 150, 1180, 50, seed=18))
+    ink(s, hand.write('120', 330, 1440, 128, slant=0.12, seed=19), 18)
+    ink(s, hand.write('minutes', 800, 1430, 50, seed=20))
+    ink(s, hand.write('(two hours)', 800, 1530, 44, seed=21), 8)
+    # underlines under the numbers, as Grandma does
+    ink(s, 'M320,1090 Q520,1110 760,1084 M320,1470 Q500,1492 700,1466', 8)
+    # a greasy thumbprint and one darker drop that is not gravy
+    s.path(ellipse(1160, 240, 58, 70), BONE, op='0.9')
+    s.path(' '.join(ellipse(1160, 240, 48 - 10 * i, 58 - 12 * i) for i in range(4)), 'none', stroke=WOOD2, w=3,
+           sop='0.35')
+    s.path('M1220,1610 Q1236,1640 1226,1660 Q1212,1672 1204,1656 Q1198,1636 1220,1610 Z', BLOOD_DRY, op='0.85')
+    return s
+
+
+def recipe_back():
+    s = Svg(CARD_W, CARD_H, 'Recipe card, back: "Supper is at a quarter past seven. Set the little alarm so '
+            'nobody forgets!" 1360 x 1760, pivot centre; same frame as the front. Lettering in paths.')
+    card_paper(s, 4)
+    lines = ['Supper is at a', 'quarter past seven.', 'Set the little alarm', 'so nobody forgets!']
+    for i, t in enumerate(lines):
+        ink(s, hand.write(t, 150, 520 + 190 * i, 62, seed=30 + i), 10)
+    ink(s, 'M150,1360 Q420,1380 620,1352', 7)
+    # a little heart and an initial
+    ink(s, 'M980,1440 Q940,1380 990,1372 Q1020,1370 1024,1400 Q1030,1366 1062,1372 Q1106,1388 1060,1440 '
+        'Q1030,1470 1022,1490 Q1012,1468 980,1440 Z', 8)
+    ink(s, hand.write('G.', 1120, 1470, 56, seed=40), 9)
+    return s
+
+
+# ---- the child's drawing ---------------------------------------------------------------------------
+
+DRAW_W, DRAW_H = 1900, 1400
+
+
+def crayon(s, d, colour, w, passes=3, seed=0, op='0.85'):
+    """A waxy crayon line: the same stroke laid down a few times, a little off each time."""
+    rng = random.Random(seed)
+    for i in range(passes):
+        dx, dy = rng.uniform(-4, 4), rng.uniform(-4, 4)
+        s.path(d, 'none', stroke=colour, w=w * (1 - 0.18 * i), sop=op,
+               extra='transform="translate(%s %s)"' % (f(dx), f(dy)))
+
+
+def scribble_fill(s, clip_d, box, colour, w, step, angle, seed, op='0.75'):
+    """Back-and-forth crayon hatching inside a shape, the way a child colours in."""
+    rng = random.Random(seed)
+    x0, y0, x1, y1 = box
+    a = math.radians(angle)
+    ca, sa = math.cos(a), math.sin(a)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    r = math.hypot(x1 - x0, y1 - y0) / 2
+    pts = []
+    t = -r
+    flip = False
+    while t < r:
+        u0, u1 = (-r, r) if not flip else (r, -r)
+        for u in (u0, u1):
+            px = cx + u * ca - t * sa + rng.uniform(-6, 6)
+            py = cy + u * sa + t * ca + rng.uniform(-6, 6)
+            pts.append((px, py))
+        t += step
+        flip = not flip
+    cl = s.clip(clip_d)
+    s.raw('<g clip-path="%s">' % cl)
+    s.path(poly(pts, close=False), 'none', stroke=colour, w=w, sop=op)
+    s.raw('</g>')
+
+
+def wobbly_circle(cx, cy, r, seed, n=14):
+    rng = random.Random(seed)
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * rng.uniform(0.95, 1.05)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    mids = [((pts[i][0] + pts[(i + 1) % n][0]) / 2, (pts[i][1] + pts[(i + 1) % n][1]) / 2) for i in range(n)]
+    d = 'M' + P(mids[-1])
+    for i in range(n):
+        d += ' Q%s %s' % (P(pts[i]), P(mids[i]))
+    # a child closes a circle by going a little past the start
+    return d + ' Q%s %s' % (P(pts[0]), P(((pts[0][0] + pts[1][0]) / 2 + 10, (pts[0][1] + pts[1][1]) / 2 + 6)))
+
+
+def drawing():
+    s = Svg(DRAW_W, DRAW_H, 'The child\'s crayon drawing of the snowman (the snowman puzzle\'s clue): carrot nose, '
+            'broom in its left arm (screen left), a mitten on a stick in its right, three red buttons. '
+            '1900 x 1400, pivot centre.')
+    sheet = poly([(40, 60), (1860, 40), (1850, 1340), (56, 1356)])
+    s.path(sheet, INK, op='0.45', extra='transform="translate(0,16)"')
+    s.path(sheet, IVORY)
+    cl = s.clip(sheet)
+    s.raw('<g clip-path="%s">' % cl)
+    s.path(poly([(0, 0), (1900, 0), (1900, 1400), (0, 1400)]) + ' ' + poly([(110, 120), (1790, 110), (1784, 1290),
+                                                                            (120, 1300)]), BONE, op='0.7',
+           extra='fill-rule="evenodd"')
+    s.raw('</g>')
+    # night sky coloured in, leaving the moon and the snowman white
+    sky = poly([(70, 80), (1830, 64), (1824, 960), (76, 980)])
+    s.raw('<g clip-path="%s">' % s.clip(sky))
+    scribble_fill(s, sky + ' ' + circle(1560, 250, 120), (70, 60, 1830, 990), NIGHT1, 30, 30, -12, 5, op='0.7')
+    s.raw('</g>')
+    # the moon and stars
+    crayon(s, wobbly_circle(1560, 250, 116, 7), CANDLE, 14, seed=8)
+    scribble_fill(s, circle(1560, 250, 112), (1440, 130, 1680, 370), CANDLE_CORE, 20, 26, 40, 9, op='0.8')
+    for x, y in ((220, 200), (420, 320), (640, 170), (1280, 150), (1700, 520), (300, 620), (1420, 620)):
+        crayon(s, 'M%s,%s l0,50 M%s,%s l50,0 M%s,%s l36,36 M%s,%s l36,-36' % (
+            f(x), f(y - 25), f(x - 25), f(y), f(x - 18), f(y - 18), f(x - 18), f(y + 18)), CANDLE_CORE, 8, passes=2,
+            seed=x)
+    # snowy ground
+    ground = 'M60,1000 Q400,940 800,990 Q1200,1040 1600,970 Q1760,950 1850,980 L1850,1360 L60,1360 Z'
+    s.raw('<g clip-path="%s">' % cl)
+    scribble_fill(s, ground, (60, 930, 1850, 1360), FROST, 30, 34, 8, 10, op='0.6')
+    s.raw('</g>')
+    crayon(s, 'M60,1000 Q400,940 800,990 Q1200,1040 1600,970 Q1760,950 1850,980', FROST_SH, 14, seed=11)
+    # the little cabin, with someone at its window
+    crayon(s, poly([(170, 1040), (430, 1040), (430, 860), (170, 860)]), WOOD1, 14, seed=12)
+    crayon(s, poly([(140, 870), (300, 740), (460, 870)], close=False), BLOOD, 14, seed=13)
+    scribble_fill(s, poly([(170, 1040), (430, 1040), (430, 860), (170, 860)]), (170, 860, 430, 1040), WOOD2, 18, 22,
+                  80, 14, op='0.6')
+    s.path(poly([(330, 900), (400, 900), (400, 960), (330, 960)]), CANDLE_CORE)
+    crayon(s, poly([(330, 900), (400, 900), (400, 960), (330, 960)]), WOOD0, 8, passes=2, seed=15)
+    s.path('M352,960 L352,930 Q365,912 378,930 L378,960 Z', INK)
+    s.path(circle(360, 930, 3.5) + ' ' + circle(371, 930, 3.5), BLOOD)
+    # the snowman: three balls
+    body = [(950, 1030, 250), (950, 700, 180), (950, 440, 130)]
+    for i, (cx, cy, r) in enumerate(body):
+        s.path(circle(cx, cy, r), '#FFFFFF', op='0.85')
+        crayon(s, wobbly_circle(cx, cy, r, 20 + i), NIGHT2, 13, seed=21 + i)
+    # coal eyes and a smile
+    s.path(circle(905, 410, 20) + ' ' + circle(995, 410, 20), INK)
+    crayon(s, ' '.join('M%s,%s l6,4' % (f(900 + 25 * i), f(492 + 8 * math.sin(i * 0.9) - abs(i - 2) * -4)) for i in range(5)),
+           INK, 16, passes=2, seed=25)
+    # carrot nose
+    nose = poly([(952, 436), (1110, 470), (952, 470)])
+    s.path(nose, EMBER)
+    crayon(s, nose, EMBER, 10, passes=2, seed=26)
+    crayon(s, 'M990,448 L1000,462 M1030,454 L1040,468', WOOD1, 6, passes=1, seed=27)
+    # three red buttons
+    for j, y in enumerate((620, 700, 780)):
+        s.path(circle(950, y, 24), BLOOD)
+        crayon(s, wobbly_circle(950, y, 24, 30 + j, n=8), BLOOD_DRY, 8, passes=1, seed=31 + j)
+    # left arm (screen left): a broom
+    crayon(s, 'M780,650 L440,430', WOOD1, 18, seed=40)
+    bristles = poly([(470, 450), (330, 250), (290, 300), (260, 360), (250, 420), (430, 480)])
+    s.path(bristles, BRASS_HI, op='0.9')
+    crayon(s, 'M470,450 L330,250 M460,458 L290,300 M450,466 L260,360 M440,474 L250,420 M430,480 L270,470',
+           BRASS, 10, passes=2, seed=41)
+    crayon(s, 'M430,410 L490,500', BLOOD, 14, passes=2, seed=42)
+    # right arm: a stick with a mitten on the end
+    crayon(s, 'M1120,650 L1440,440', WOOD1, 18, seed=43)
+    crayon(s, 'M1300,530 L1330,480 M1380,480 L1420,500', WOOD1, 10, passes=2, seed=44)
+    mitten = ('M1420,470 Q1400,380 1450,330 Q1500,290 1540,330 Q1570,360 1560,420 Q1600,400 1610,440 '
+              'Q1612,480 1560,490 Q1500,520 1440,500 Z')
+    s.path(mitten, PINE1)
+    crayon(s, mitten, PINE0, 12, passes=2, seed=45)
+    crayon(s, 'M1420,476 Q1480,510 1540,494', SNOW, 16, passes=2, seed=46, op='0.9')
+    # the child's name and a heart, in crayon
+    crayon(s, hand.write('me', 1500, 1230, 70, slant=0.05, wobble=0.08, seed=47), BLOOD, 12, passes=2, seed=48)
+    s.path(sheet, 'none', stroke=INK, w=6)
+    # tape at the top corners
+    for x, y, a in ((110, 70, -20), (1790, 56, 18)):
+        s.path(poly([(-90, -28), (90, -28), (90, 28), (-90, 28)]), BONE, op='0.75',
+               extra='transform="translate(%s %s) rotate(%s)"' % (x, y, a))
+    return s
+
+
+# ---- the kitchen clock close-up (the oven's cooking time passing) ---------------------------------
+
+FACE = 1640           # the face's picture: FACE x FACE, dial centre in the middle
+DIAL_R = 640
+
+
+def clock_backdrop():
+    s = Svg(3840, 2160, 'Oven clock close-up backdrop: the kitchen wall in the dark, tiles and a warm pool of '
+            'lamp light behind the clock. 3840 x 2160, full screen, pivot centre.')
+    s.path('M0,0 H3840 V2160 H0 Z', NIGHT0)
+    d = ' '.join('M0,%d H3840' % y for y in range(60, 2160, 240)) + ' ' + ' '.join(
+        'M%d,0 V2160' % x for x in range(0, 3841, 240))
+    s.path(d, 'none', stroke=NIGHT1, w=10)
+    s.path(' '.join('M%d,%d h200' % (x + 20, y + 30) for x in range(0, 3840, 480) for y in range(60, 2160, 480)),
+           'none', stroke=NIGHT2, w=6, sop='0.6')
+    s.path(circle(1920, 1080, 1300), s.radial(1920, 1080, 1300, [(0, CANDLE, 0.28), (0.5, EMBER, 0.1),
+                                                                  (1, EMBER, 0)]))
+    return s
+
+
+def clock_face():
+    c = FACE / 2
+    s = Svg(FACE, FACE, 'Oven clock close-up: a kitchen wall clock, red enamel case, cream dial, without its hands '
+            '(they are separate pictures pivoting at the dial centre, the centre of this picture). %d x %d, '
+            'pivot centre.' % (FACE, FACE))
+    s.path(circle(c, c + 24, 790), INK, op='0.5')
+    s.path(circle(c, c, 790), BLOOD_DRY, stroke=INK, w=6)
+    s.path(circle(c - 40, c - 50, 740), BLOOD)
+    s.path(circle(c, c, 790), 'none', stroke=INK, w=6)
+    s.path('M%s,%s A750,750 0 0 1 %s,%s' % (f(c - 650), f(c - 380), f(c + 120), f(c - 745)), 'none', stroke=IVORY,
+           w=16, sop='0.5')
+    # chrome bezel
+    s.path(circle(c, c, 700), FROST, stroke=INK, w=6)
+    s.path('M%s,%s A690,690 0 0 0 %s,%s' % (f(c - 690), f(c + 40), f(c + 40), f(c + 690)), 'none', stroke=FROST_SH,
+           w=26)
+    s.path(circle(c, c, DIAL_R), IVORY, stroke=INK, w=6)
+    s.path(circle(c, c, DIAL_R - 8), s.radial(c - 120, c - 160, DIAL_R * 1.2, [(0, IVORY, 0), (0.7, BONE, 0.3),
+                                                                              (1, WOOD2, 0.55)]))
+    # minute and hour ticks
+    minor, major = [], []
+    for i in range(60):
+        a = math.radians(i * 6)
+        r0 = DIAL_R - (62 if i % 5 == 0 else 34)
+        r1 = DIAL_R - 16
+        seg = 'M%s,%s L%s,%s' % (f(c + r0 * math.sin(a)), f(c - r0 * math.cos(a)), f(c + r1 * math.sin(a)),
+                                 f(c - r1 * math.cos(a)))
+        (major if i % 5 == 0 else minor).append(seg)
+    s.path(' '.join(minor), 'none', stroke=INK, w=7)
+    s.path(' '.join(major), 'none', stroke=INK, w=16)
+    # numerals
+    for n in range(1, 13):
+        a = math.radians(n * 30)
+        r = DIAL_R - 160
+        t = str(n)
+        size = 78
+        w = hand.width(t, size)
+        x = c + r * math.sin(a) - w / 2
+        y = c - r * math.cos(a) + 0.75 * size
+        s.path(hand.write(t, x, y, size, slant=0, wobble=0, seed=n), 'none', stroke=INK, w=17)
+    # a hairline crack in the glass and a smear on it
+    s.path('M%s,%s L%s,%s L%s,%s L%s,%s' % (f(c + 300), f(c + 420), f(c + 360), f(c + 330), f(c + 350), f(c + 250),
+                                            f(c + 430), f(c + 180)), 'none', stroke='#FFFFFF', w=4, sop='0.6')
+    s.path(ellipse(c - 330, c + 340, 80, 44), BLOOD_DRY, op='0.18')
+    s.path('M%s,%s A560,560 0 0 1 %s,%s' % (f(c - 520), f(c - 200), f(c - 150), f(c - 540)), 'none', stroke='#FFFFFF',
+           w=30, sop='0.35')
+    return s
+
+
+def hand_svg(name, w, h, pivot_y, shape, note):
+    s = Svg(w, h, note + ' %d x %d; pivot at the dial centre, SVG (%s, %d) = pivot [0.5, %s].'
+            % (w, h, f(w / 2), pivot_y, f(1 - pivot_y / h)))
+    s.path(shape, INK, op='0.45', extra='transform="translate(10,16)"')
+    return s
+
+
+def hour_hand():
+    w, h, py = 160, 560, 440
+    cx = w / 2
+    shape = ('M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (
+        f(cx - 14), f(py + 70), f(cx - 14), f(160), f(cx - 60), f(120), f(cx), f(30), f(cx + 60), f(120), f(cx + 14),
+        f(160), f(cx + 14), f(py + 70), f(cx + 26), f(py + 100), f(cx), f(py + 104), f(cx - 26), f(py + 100),
+        f(cx - 14), f(py + 70)))
+    s = hand_svg('hour', w, h, py, shape, 'Oven clock close-up: the hour hand, a spade of black iron, pointing up (12).')
+    s.path(shape, IRON, stroke=INK, w=6)
+    s.path('M%s,%s Q%s,%s %s,%s' % (f(cx - 40), f(118), f(cx - 10), f(70), f(cx), f(48)), 'none', stroke=FROST_SH, w=6)
+    s.path(circle(cx, 120, 18), IVORY, stroke=INK, w=4)
+    return s, [0.5, round(1 - py / h, 4)]
+
+
+def minute_hand():
+    w, h, py = 120, 780, 660
+    cx = w / 2
+    shape = poly([(cx - 12, py + 90), (cx - 12, 120), (cx, 24), (cx + 12, 120), (cx + 12, py + 90)])
+    s = hand_svg('minute', w, h, py, shape, 'Oven clock close-up: the minute hand, black iron, pointing up (12).')
+    s.path(shape, IRON, stroke=INK, w=6)
+    s.path('M%s,%s L%s,%s' % (f(cx - 4), f(130), f(cx - 4), f(py - 40)), 'none', stroke=FROST_SH, w=4)
+    return s, [0.5, round(1 - py / h, 4)]
+
+
+def second_hand():
+    w, h, py = 120, 840, 680
+    cx = w / 2
+    shape = ('M%s,%s L%s,%s L%s,%s L%s,%s A34,34 0 1 1 %s,%s Z' % (
+        f(cx - 5), f(py), f(cx - 3), f(30), f(cx + 3), f(30), f(cx + 5), f(py + 70), f(cx - 5), f(py + 70)))
+    s = hand_svg('second', w, h, py, poly([(cx - 6, py + 100), (cx - 6, 30), (cx + 6, 30), (cx + 6, py + 100)]),
+                 'Oven clock close-up: the red second hand with its counterweight, pointing up (12); it also carries '
+                 'the brass cap over the dial centre, which drawn on top of all three hands.')
+    s.path(poly([(cx - 6, py + 100), (cx - 6, 30), (cx + 6, 30), (cx + 6, py + 100)]), BLOOD, stroke=INK, w=4)
+    s.path(circle(cx, py + 110, 26), BLOOD, stroke=INK, w=4)
+    s.path(circle(cx, py, 40), BRASS, stroke=INK, w=5)
+    s.path(circle(cx - 10, py - 10, 14), BRASS_HI)
+    del shape
+    return s, [0.5, round(1 - py / h, 4)]
+
+
+# ---- the scene -------------------------------------------------------------------------------------
+
+def close_button(name, pos, z):
+    return {'name': name, 'position': [pos[0], pos[1], z], 'sprite': {'image': 'ui/options_close.svg', 'order': 3},
+            'collider': {'box': [150, 150]}}
+
+
+def backdrop():
+    return {'image': 'ui/dark_overlay.svg', 'order': 0, 'color': [1, 1, 1, 0.78]}
+
+
+def scene(pivots):
+    # 8:59 as the close-up opens (rotation z counter-clockwise from 12, so clockwise is negative);
+    # the second hand starts at 55 s so that its fifth tick reaches 12 just before the minute moves.
+    hour_z, minute_z, second_z = -(8 * 30 + 59 * 0.5), -59 * 6, -55 * 6
+    return {'parent': '/Main Camera', 'objects': [
+        {'name': 'EndDarkOverlay', 'active': False, 'position': [0, 0, 10],
+         'sprite': {'image': 'ui/dark_overlay.svg', 'order': 930}},
+        {'name': 'WhiteFlash', 'active': False, 'position': [0, 0, 12],
+         'sprite': {'image': 'ui/clear_flash.svg', 'order': 920, 'color': [1, 1, 1, 0]}},
+        {'name': 'OvenAntiClick', 'active': False, 'position': [0, 0, 14], 'sprite': {},
+         'collider': {'box': [3840, 2160]}},
+        {'name': 'RecipeZoom', 'active': False, 'position': [0, 0, 20], 'canvas': {'order': 420},
+         'sprite': backdrop(), 'collider': {'box': [3840, 2160]}, 'children': [
+             {'name': 'RecipeSheet', 'position': [0, 0, -1], 'collider': {'box': [CARD_W - 60, CARD_H - 60]},
+              'children': [
+                  {'name': 'RecipeFront', 'sprite': {'image': 'overlays/recipe_front.svg', 'order': 1}},
+                  {'name': 'RecipeBack', 'active': False, 'sprite': {'image': 'overlays/recipe_back.svg', 'order': 1}},
+              ]},
+             close_button('RecipeClose', (790, 800), -2),
+         ]},
+        {'name': 'DrawingZoom', 'active': False, 'position': [0, 0, 20], 'canvas': {'order': 420},
+         'sprite': backdrop(), 'collider': {'box': [3840, 2160]}, 'children': [
+             {'name': 'Drawing', 'position': [0, 0, -1], 'sprite': {'image': 'overlays/drawing.svg', 'order': 1}},
+             close_button('DrawingClose', (1030, 700), -2),
+         ]},
+        {'name': 'OvenClockBackdrop', 'active': False, 'position': [0, 0, 22],
+         'sprite': {'image': 'overlays/oven_clock_backdrop.svg', 'order': 400}},
+        {'name': 'OvenClockFace', 'active': False, 'position': [0, 0, 22],
+         'sprite': {'image': 'overlays/oven_clock_face.svg', 'order': 401}},
+        {'name': 'OvenClockHour', 'active': False, 'position': [0, 0, 22], 'rotation': [hour_z],
+         'sprite': {'image': 'overlays/oven_clock_hour.svg', 'order': 402, 'pivot': pivots['hour']}},
+        {'name': 'OvenClockMinute', 'active': False, 'position': [0, 0, 22], 'rotation': [minute_z],
+         'sprite': {'image': 'overlays/oven_clock_minute.svg', 'order': 403, 'pivot': pivots['minute']}},
+        {'name': 'OvenClockSecond', 'active': False, 'position': [0, 0, 22], 'rotation': [second_z],
+         'sprite': {'image': 'overlays/oven_clock_second.svg', 'order': 404, 'pivot': pivots['second']}},
+    ]}
+
+
+def main():
+    art = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content/art/overlays')
+    scene_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'content/scenes/06_overlays.json')
+    os.makedirs(art, exist_ok=True)
+    pivots = {}
+    for name, make in (('recipe_front', recipe_front), ('recipe_back', recipe_back), ('drawing', drawing),
+                       ('oven_clock_backdrop', clock_backdrop), ('oven_clock_face', clock_face)):
+        print('%-22s %7d bytes' % (name, make().write(os.path.join(art, name + '.svg'))))
+    for key, make in (('hour', hour_hand), ('minute', minute_hand), ('second', second_hand)):
+        svg, pivots[key] = make()
+        print('%-22s %7d bytes' % ('oven_clock_' + key, svg.write(os.path.join(art, 'oven_clock_%s.svg' % key))))
+    sys.path.insert(0, os.path.join(ROOT, 'tools/content'))
+    import scene_json
+    with open(scene_path, 'w', encoding='utf-8') as fh:
+        fh.write(scene_json.dumps(scene(pivots)) + '\n')
+
+
+if __name__ == '__main__':
+    main()

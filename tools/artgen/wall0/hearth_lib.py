@@ -1,0 +1,188 @@
+# Drawing helpers for the hearth props of wall 0: a prop document drawn in wall units (x right,
+# y up, the wall's own coordinates) whose picture is cut to a box, plus the copy of the wall
+# background that the chimney-breast mask needs.
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
+sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
+sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+
+from lib import *          # noqa: E402,F401  (Doc, PAL, OUT, path helpers, palettise)
+import lib                 # noqa: E402
+
+ART = os.path.join(REPO, 'content', 'art', 'wall0')
+
+
+class Prop(Doc):
+    """One prop picture. Everything is drawn in wall units; the file shows the box x0..x1, y0..y1
+    of the wall, and the object stands at `pivot` (a wall point), so a prop drawn where it hangs on
+    the wall needs no further placing. `ow` is the outline width (4 on props seen in the overview,
+    thinner for art only ever seen zoomed); inner lines (class t) are 3/4 of it, details (h) half."""
+
+    def __init__(self, name, box, pivot, seed, ow=4.0, scale=1.0):
+        Doc.__init__(self, name, seed)
+        self.name = name
+        self.box = box
+        self.pivot = pivot
+        self.ow = ow
+        self.scale = scale   # the file's units per wall unit (the dial strips are drawn 1 / 0.06)
+
+    def sprite(self, order, **extra):
+        x0, y0, x1, y1 = self.box
+        px, py = self.pivot
+        s = {'image': 'wall0/%s.svg' % self.name, 'order': order}
+        pv = [round((px - x0) / (x1 - x0), 4), round((py - y0) / (y1 - y0), 4)]
+        if pv != [0.5, 0.5]:
+            s['pivot'] = pv
+        s.update(extra)
+        return s
+
+    def write_svg(self, note):
+        x0, y0, x1, y1 = self.box
+        k = self.scale
+        W, H = (x1 - x0) * k, (y1 - y0) * k
+        px, py = self.pivot
+        pv = ((px - x0) / (x1 - x0), (py - y0) / (y1 - y0))
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+                '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
+                % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(px), f(py)))
+        o = self.ow * k
+        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
+                 % (f(o), f(o * 0.75), f(o * 0.5)))
+        pdefs, pbody = palettise(self.defs, self.body)
+        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
+        body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(k), f(-k), f(-x0 * k), f(y1 * k))
+                + '\n'.join(pbody) + '\n</g>\n')
+        text = head + style + defs + body + '</svg>\n'
+        path = os.path.join(ART, self.name + '.svg')
+        with open(path + '.tmp', 'w') as fh:
+            fh.write(text)
+        os.replace(path + '.tmp', path)
+        return len(text)
+
+
+# ---------------------------------------------------------------- copying the wall background
+
+def wall0_doc():
+    """The wall-0 background as its generator draws it (defs and body, not yet written)."""
+    import wall0
+    got = {}
+    real = lib.Doc.write
+
+    def keep(self, path, note):
+        got['doc'] = self
+        return 0
+    lib.Doc.write = keep
+    try:
+        wall0.main(os.devnull)
+    finally:
+        lib.Doc.write = real
+    return got['doc']
+
+
+_NUM = re.compile(r'-?\d+(?:\.\d+)?(?:e-?\d+)?')
+_TOK = re.compile(r'[MLQCTSHVAZ]|-?\d+(?:\.\d+)?(?:e-?\d+)?', re.I)
+
+
+def _d_bbox(d):
+    """Bounding box of an absolute path (the wall generators write only absolute commands);
+    None when the path uses anything else, so that the caller keeps it."""
+    toks = _TOK.findall(d)
+    xs, ys = [], []
+    i, cmd = 0, None
+    arity = {'M': 2, 'L': 2, 'T': 2, 'Q': 4, 'S': 4, 'C': 6, 'H': 1, 'V': 1, 'A': 7, 'Z': 0}
+    cx = cy = 0.0
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            if t.islower() and t not in 'z':
+                return None
+            cmd = t.upper()
+            i += 1
+            if cmd == 'Z':
+                continue
+        n = arity.get(cmd)
+        if n is None or i + n > len(toks):
+            return None
+        vals = [float(v) for v in toks[i:i + n]]
+        i += n
+        if cmd == 'H':
+            cx = vals[0]
+        elif cmd == 'V':
+            cy = vals[0]
+        elif cmd == 'A':
+            cx, cy = vals[5], vals[6]
+            r = max(vals[0], vals[1])
+            xs += [cx - r, cx + r]
+            ys += [cy - r, cy + r]
+        else:
+            for k in range(0, n, 2):
+                xs.append(vals[k])
+                ys.append(vals[k + 1])
+            cx, cy = vals[n - 2], vals[n - 1]
+        xs.append(cx)
+        ys.append(cy)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def background_copy(name, box, clip_pts, note, pivot=None):
+    """A picture of the wall background itself inside `box`, cut to the polygon clip_pts (wall
+    units): laid over the background at the same place it is invisible, and whatever is drawn
+    between the two (a lower draw order) appears behind that part of the wall."""
+    doc = wall0_doc()
+    pdefs, pbody = palettise(doc.defs, doc.body)
+    x0, y0, x1, y1 = box
+    shared = {}
+    for line in pdefs:
+        m = re.match(r'<path id="([^"]+)" d="([^"]*)"', line)
+        if m:
+            shared[m.group(1)] = m.group(2)
+    keep = []
+    for line in pbody:
+        if line.startswith('<!--'):
+            continue
+        if line.startswith('<path') or line.startswith('<use'):
+            m = re.search(r' d="([^"]*)"', line)
+            d = m.group(1) if m else shared.get((re.search(r'href="#([^"]+)"', line) or [None, None])[1], '')
+            bb = _d_bbox(d) if d else None
+            if bb is not None:
+                pad = 40 if 'transform' in line else 8
+                if bb[2] + pad < x0 or bb[0] - pad > x1 or bb[3] + pad < y0 or bb[1] - pad > y1:
+                    continue
+        keep.append(line)
+    W, H = x1 - x0, y1 - y0
+    pivot = pivot or ((x0 + x1) / 2, (y0 + y1) / 2)
+    pv = ((pivot[0] - x0) / W, (pivot[1] - y0) / H)
+    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+            '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
+            % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(pivot[0]), f(pivot[1])))
+    style = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
+             '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
+             '.h{stroke:#0B0B10;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}</style>\n')
+    # keep only the defs the kept shapes use
+    used = set(re.findall(r'#([A-Za-z0-9_]+)\)?"', '\n'.join(keep)))
+    for _ in range(3):   # patterns and gradients may refer to one another
+        more = set()
+        for line in pdefs:
+            m = re.match(r'<[a-zA-Z]+ id="([^"]+)"', line)
+            if m and m.group(1) in used:
+                more |= set(re.findall(r'#([A-Za-z0-9_]+)\)?"', line))
+        used |= more
+    defs = [l for l in pdefs if (re.match(r'<[a-zA-Z]+ id="([^"]+)"', l) or [None, None])[1] in used
+            or not re.match(r'<[a-zA-Z]+ id=', l)]
+    defs.append('<clipPath id="cutout"><path d="%s"/></clipPath>' % poly_d(clip_pts))
+    body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n<g clip-path="url(#cutout)">\n' % (f(-x0), f(y1))
+            + '\n'.join(keep) + '\n</g>\n</g>\n')
+    text = head + style + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
+    path = os.path.join(ART, name + '.svg')
+    with open(path + '.tmp', 'w') as fh:
+        fh.write(text)
+    os.replace(path + '.tmp', path)
+    return len(text)

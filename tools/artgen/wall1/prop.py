@@ -1,0 +1,73 @@
+# A prop picture for wall 1: drawn in the units of the object's parent (wall units for most), y up,
+# inside a box of that frame; the pivot is a point of the same frame. The file's viewBox is the box,
+# so the object's position is simply its pivot point.
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
+
+from lib import *  # noqa: E402,F401  (drawing helpers shared with the walls)
+from lib import palettise  # noqa: E402
+
+OUT_DIR = os.path.join(HERE, '..', '..', '..', 'content', 'art', 'wall1')
+REGISTRY = {}   # name -> Prop, so the scene generator can read sizes and pivots
+
+
+class Prop(Doc):
+    """box = (x0, y0, x1, y1) and pivot (px, py) in the drawing frame; sw = outline width."""
+
+    def __init__(self, name, box, pivot, note, sw=4.0, seed=7):
+        Doc.__init__(self, name, seed)
+        self.name = name
+        self.box = box
+        self.pivot_pt = pivot
+        self.note = note
+        self.sw = sw
+        REGISTRY[name] = self
+
+    @property
+    def size(self):
+        x0, y0, x1, y1 = self.box
+        return x1 - x0, y1 - y0
+
+    @property
+    def pivot(self):
+        x0, y0, x1, y1 = self.box
+        w, h = self.size
+        return [round((self.pivot_pt[0] - x0) / w, 4), round((self.pivot_pt[1] - y0) / h, 4)]
+
+    @property
+    def image(self):
+        return 'wall1/%s.svg' % self.name
+
+    def save(self):
+        x0, y0, x1, y1 = self.box
+        w, h = self.size
+        note = '%s. %g x %g; pivot %s (%s).' % (self.note, w, h, self.pivot,
+                                               'the point (%g, %g) of the drawing frame' % tuple(self.pivot_pt))
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
+                % (f(w), f(h), f(w), f(h), note.replace('--', '-')))
+        s = self.sw
+        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
+                 % (f(s), f(s * 0.7), f(s * 0.45)))
+        pdefs, pbody = palettise(self.defs, self.body)
+        defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
+        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n%s\n</g>\n' % (f(-x0), f(y1), '\n'.join(pbody))
+        os.makedirs(OUT_DIR, exist_ok=True)
+        path = os.path.join(OUT_DIR, self.name + '.svg')
+        with open(path + '.tmp', 'w') as fh:
+            fh.write(head + style + defs + body + '</svg>\n')
+        os.replace(path + '.tmp', path)
+        return path
+
+    # small conveniences --------------------------------------------------------------------
+    def stroke(self, d, color, width, extra=''):
+        self.path(d, 'none', None, 'stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"%s'
+                  % (color, f(width), (' ' + extra) if extra else ''))
+
+    def rim(self, d, width=None, alpha=0.8):
+        """The faint warm rim light interactive things carry along their lower edge."""
+        self.stroke(d, PAL['fire'], width or self.sw * 0.6, 'opacity="%s"' % alpha)

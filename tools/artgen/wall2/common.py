@@ -1,0 +1,170 @@
+# Shared pieces for the wall 2 props: a prop document drawn in wall units, and the scene builder.
+#
+# Every prop is drawn in the wall's own coordinates (x right, y up, origin at the wall centre), at
+# the place it rests, and the document crops that to the prop's box. The object's position is the
+# pivot, so a prop drawn where it stands needs no offsets in the scene: the builder turns the wall
+# point into the parent's local point.
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
+sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
+sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+
+from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402
+                 palettise)
+
+ART = os.path.join(REPO, 'content', 'art', 'wall2')
+
+
+def rot_pt(p, ang, c=(0, 0)):
+    a = math.radians(ang)
+    x, y = p[0] - c[0], p[1] - c[1]
+    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
+
+
+def rot_pts(points, ang, c=(0, 0)):
+    return [rot_pt(p, ang, c) for p in points]
+
+
+def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+
+
+class Prop(Doc):
+    """One prop picture. box = (x0, y0, x1, y1) in wall units, pivot = the object's wall point.
+    sw is the outline width; the 't' and 'h' classes are the inner lines (0.6 and 0.4 of it)."""
+
+    def __init__(self, name, box, pivot, sw=4, seed=7, note=''):
+        Doc.__init__(self, name, seed)
+        self.name, self.box, self.pv, self.sw, self.note = name, box, pivot, sw, note
+
+    def shade(self, d_clip, d_shade, fill, extra=''):
+        """A cel tone: d_shade painted inside the silhouette d_clip."""
+        cid = self.clip(d_clip)
+        self.group('clip-path="%s"' % cid)
+        self.path(d_shade, fill, None, extra)
+        self.end()
+
+    def sil(self, d, base, shades=(), cls='o'):
+        """A shape with its cel tones and its outline on top."""
+        self.path(d, base)
+        if shades:
+            cid = self.clip(d)
+            self.group('clip-path="%s"' % cid)
+            for sd, fill, extra in shades:
+                self.path(sd, fill, None, extra)
+            self.end()
+        self.path(d, 'none', cls)
+
+    def clip_eo(self, d):
+        cid = self.uid('c')
+        self.defs.append('<clipPath id="%s"><path d="%s" clip-rule="evenodd"/></clipPath>' % (cid, d))
+        return 'url(#%s)' % cid
+
+    def pivot_frac(self):
+        x0, y0, x1, y1 = self.box
+        return [round((self.pv[0] - x0) / (x1 - x0), 5), round((self.pv[1] - y0) / (y1 - y0), 5)]
+
+    def save(self):
+        x0, y0, x1, y1 = self.box
+        W, H = x1 - x0, y1 - y0
+        sw = self.sw
+        fx, fy = self.pivot_frac()
+        note = '%s. %s x %s, pivot [%s, %s] = wall point (%s, %s). %s' % (
+            self.name, f(W), f(H), fx, fy, f(self.pv[0]), f(self.pv[1]), self.note)
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
+                % (f(W), f(H), f(W), f(H), note.replace('--', '-')))
+        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
+                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
+                 % (f(sw), f(sw * 0.6), f(sw * 0.4)))
+        pdefs, pbody = palettise(self.defs, self.body)
+        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
+        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-x0), f(y1)) + '\n'.join(pbody) + '\n</g>\n'
+        os.makedirs(ART, exist_ok=True)
+        path = os.path.join(ART, self.name + '.svg')
+        with open(path, 'w') as fh:
+            fh.write(head + style + defs + body + '</svg>\n')
+        return self
+
+
+def sprite(p, order, **kw):
+    s = {'image': 'wall2/%s.svg' % p.name, 'order': order}
+    fr = p.pivot_frac()
+    if abs(fr[0] - 0.5) > 1e-4 or abs(fr[1] - 0.5) > 1e-4:
+        s['pivot'] = fr
+    s.update(kw)
+    return s
+
+
+class Node:
+    """A scene object placed at a wall point (x, y) and wall depth z; children are placed the same
+    way and written relative to their parent."""
+
+    def __init__(self, name, x=0, y=0, z=0, active=True, sprite=None, box=None, offset=None, comps=None,
+                 rot=None, hotspot=False):
+        self.name, self.x, self.y, self.z = name, x, y, z
+        self.active, self.sprite, self.box, self.offset = active, sprite, box, offset
+        self.comps = comps or []
+        self.rot = rot
+        self.children = []
+        if hotspot:
+            self.sprite = {}
+
+    def add(self, *nodes):
+        self.children.extend(nodes)
+        return nodes[0] if len(nodes) == 1 else nodes
+
+    def to_json(self, px=0, py=0, pz=0):
+        o = {'name': self.name}
+        if not self.active:
+            o['active'] = False
+        o['position'] = [rnd(self.x - px), rnd(self.y - py), rnd(self.z - pz)]
+        if self.rot is not None:
+            o['rotation'] = [self.rot]
+        if self.sprite is not None:
+            o['sprite'] = self.sprite
+        if self.box is not None:
+            c = {'box': [rnd(self.box[0]), rnd(self.box[1])]}
+            if self.offset:
+                c['offset'] = [rnd(self.offset[0]), rnd(self.offset[1])]
+            o['collider'] = c
+        if self.comps:
+            o['components'] = self.comps
+        if self.children:
+            o['children'] = [c.to_json(self.x, self.y, self.z) for c in self.children]
+        return o
+
+
+def rnd(v):
+    r = round(v, 4)
+    return int(r) if r == int(r) else r
+
+
+def text_ref(key):
+    return {'$text': 'items.' + key}
+
+
+def get_item(key, **kw):
+    c = {'type': 'GetItem', 'itemName': text_ref(key)}
+    img = item_image(key)
+    if img:
+        c['itemImage'] = img
+    c.update(kw)
+    return c
+
+
+def item_image(key):
+    """The inventory image's path, once the inventory scene holds it (the game refuses a missing one)."""
+    stem = ''.join(w[:1].upper() + w[1:] for w in key.split())
+    path = '/Main Camera/InventoryAnchor/Panel/%sImg' % stem
+    items = os.path.join(REPO, 'content', 'scenes', '05_items.json')
+    if os.path.exists(items):
+        with open(items) as fh:
+            if '"%sImg"' % stem in fh.read():
+                return path
+    return None
