@@ -197,6 +197,8 @@ void MeasureFrames(const char* prefix, Engine& engine, SdlBackend& backend, bool
 }
 
 int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds) {
+    // The start-up exactly as the game's main() does it.
+    ContentStart start(content);
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
@@ -205,7 +207,7 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     Logs& logs = engine.GetLogs();
     logs.SetEcho(false);
     try {
-        LoadContent(engine, content);
+        start.Load(engine);
     } catch (const SceneLoadError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -215,6 +217,7 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     logs.SetEcho(true);
     logs.OpenFile(backend.GetStorage().Directory() / "hollowmere.log");
     backend.Show();
+    backend.PresentBlank();
 
     NoteRenderer(backend.Renderer());
     SceneRenderer& scene = ScenePart(backend);
@@ -223,14 +226,18 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
         std::fprintf(stderr, "hollowmere-bench: the scene has no /Main Camera\n");
         return 1;
     }
-    auto frame = [&] { engine.Frame(); };
+    bool reported = false;
+    auto frame = [&] {
+        engine.Frame();
+        if (!reported) reported = start.ReportWhenDone(logs);
+    };
     // Frames until the camera is at world x `x` and a frame drew everything it wanted; false on
     // giving up. `settled` also waits for the rasters of what is off-screen.
     auto waitFor = [&](float x, bool settled) {
         long long start = MonotonicNs();
         while (double(MonotonicNs() - start) / 1e9 < kWaitLimitSeconds && !engine.QuitRequested()) {
             long long presents = gPresents;
-            engine.Frame();
+            frame();
             const auto& drawn = scene.LastFrame();
             bool there = std::abs(camera->Position().x - x) < 1;
             bool complete = gPresents > presents && drawn.items > 0 && drawn.missing == 0 && drawn.standIns == 0;

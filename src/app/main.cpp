@@ -86,13 +86,16 @@ int main(int argc, char** argv) {
     RegisterGameComponents(registry);
 
     try {
+        // The sounds are synthesised beside the window's opening and the scene's loading; what
+        // plays one before it is done waits for it.
+        ContentStart content(args->content);
         SdlBackend backend({.artDir = args->content / "art"});
         Engine engine(backend, registry);
         Logs& logs = engine.GetLogs();
         // Held back until the scene has loaded, so that a load error is the only message.
         logs.SetEcho(false);
         try {
-            LoadContent(engine, args->content);
+            content.Load(engine);
         } catch (const SceneLoadError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
@@ -102,7 +105,12 @@ int main(int argc, char** argv) {
         logs.SetEcho(true);
         logs.OpenFile(logFile);
         backend.Show();
-        while (!engine.QuitRequested()) engine.Frame();
+        backend.PresentBlank();
+        bool reported = false;
+        while (!engine.QuitRequested()) {
+            engine.Frame();
+            if (!reported) reported = content.ReportWhenDone(logs);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hollowmere: %s\n", e.what());
         return 1;

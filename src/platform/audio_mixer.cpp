@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
+void AudioClip::StoreAs16Bit() {
+    pcm16.resize(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        pcm16[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    samples = {};
+}
+
 int AudioClip::Frames() const {
+    Await();
     if (channels != 1 && channels != 2) return 0;
-    return static_cast<int>(samples.size() / static_cast<size_t>(channels));
+    size_t count = pcm16.empty() ? samples.size() : pcm16.size();
+    return static_cast<int>(count / static_cast<size_t>(channels));
 }
 
 double AudioClip::Length() const {
@@ -121,8 +131,11 @@ void AudioMixer::Render(float* stereoOut, int frames) {
         if (const float target = TargetGain(v); target != v.target) BeginGlide(v, target);
         if (v.stopping && v.rampLeft == 0) v.ended = true;  // already silent
         else if (v.gain == 0 && v.rampLeft == 0) Skip(v, frames);
-        else if (v.clip->channels == 1) Mix<1>(v, stereoOut, frames);
-        else Mix<2>(v, stereoOut, frames);
+        else if (!v.clip->pcm16.empty()) {
+            if (v.clip->channels == 1) Mix<1>(v, v.clip->pcm16.data(), stereoOut, frames);
+            else Mix<2>(v, v.clip->pcm16.data(), stereoOut, frames);
+        } else if (v.clip->channels == 1) Mix<1>(v, v.clip->samples.data(), stereoOut, frames);
+        else Mix<2>(v, v.clip->samples.data(), stereoOut, frames);
     }
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
 
@@ -157,9 +170,18 @@ void AudioMixer::BeginGlide(Voice& v, float target) const {
 //
 // Most frames are far from the clip's end and from any glide; those run in tight loops that
 // skip the edge checks and give the same values the frame-by-frame path would.
-template <int Channels>
-void AudioMixer::Mix(Voice& v, float* stereo, int frames) {
-    const float* s = v.clip->samples.data();
+template <int Channels, class Sample>
+void AudioMixer::Mix(Voice& v, const Sample* samples, float* stereo, int frames) {
+    // 16-bit clips read as the floats they were made from, to within half a step.
+    struct Reader {
+        const Sample* p;
+        float operator[](int i) const {
+            if constexpr (std::is_same_v<Sample, float>) return p[i];
+            else return static_cast<float>(p[i]) * (1.0f / 32767.0f);
+        }
+        Reader operator+(int i) const { return {p + i}; }
+    };
+    const Reader s{samples};
     const int n = v.frames;
     const uint64_t end = static_cast<uint64_t>(n) << kFractionBits;
     const uint64_t lastFrame = end - kOneFrame;  // from here on the next frame is an edge
@@ -193,7 +215,7 @@ void AudioMixer::Mix(Voice& v, float* stereo, int frames) {
             clear = static_cast<int>(
                 std::min<uint64_t>((lastFrame - pos - 1) / step + 1, uint64_t(frames - f)));
         if (clear > 0 && step == kOneFrame && (pos & kFractionMask) == 0) {
-            const float* src = s + Channels * static_cast<int>(pos >> kFractionBits);
+            const Reader src = s + Channels * static_cast<int>(pos >> kFractionBits);
             for (int k = 0; k < clear; ++k) {
                 const float left = src[Channels * k];
                 add(f + k, left, Channels == 2 ? src[Channels * k + 1] : left);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +25,19 @@ struct AudioClip {
     std::string name;      // content name, e.g. "sfx/29" or "bgm/0"; what test recorders match
     int sampleRate = 48000;  // frames per second, > 0
     int channels = 1;        // 1 (mono, sent to both sides) or 2 (interleaved L R)
-    std::vector<float> samples;  // in [-1, 1]
+    std::vector<float> samples;  // in [-1, 1]; empty once the clip is kept in pcm16
+    // The same at 16 bits (sample · 32767, rounded), which halves what the library keeps. When it
+    // holds anything, it is what the clip plays.
+    std::vector<int16_t> pcm16;
+    // Valid while the clip is still being synthesised in the background: everything above is
+    // written by the synthesiser until then, so readers call Await() first (Frames and Length do).
+    std::shared_future<void> ready;
 
+    void Await() const {
+        if (ready.valid()) ready.wait();
+    }
+    // Moves samples into pcm16.
+    void StoreAs16Bit();
     int Frames() const;
     double Length() const;  // seconds
 };
@@ -113,7 +125,7 @@ private:
     const Voice* Find(VoiceId) const;
     Voice* Find(VoiceId);
     void BeginGlide(Voice&, float target) const;
-    template <int Channels> static void Mix(Voice&, float* stereo, int frames);
+    template <int Channels, class Sample> static void Mix(Voice&, const Sample* samples, float* stereo, int frames);
     static void Skip(Voice&, int frames);  // advances a silent voice without mixing it
     void Limit(float* stereo, int frames);
 };

@@ -14,6 +14,9 @@
 class ClipLibrary {
 public:
     void Add(ClipPtr clip) { clips_[clip->name] = std::move(clip); }
+    void AddAll(const ClipLibrary& other) {
+        for (const auto& [name, clip] : other.clips_) clips_[name] = clip;
+    }
     ClipPtr Find(const std::string& name) const {
         auto it = clips_.find(name);
         return it == clips_.end() ? nullptr : it->second;

@@ -6,10 +6,10 @@
 
 namespace fs = std::filesystem;
 
-void LoadContent(Engine& engine, const fs::path& contentDir) {
+namespace {
+
+void LoadScenes(Engine& engine, const fs::path& contentDir) {
     std::error_code ec;
-    if (fs::is_directory(contentDir / "audio", ec))
-        SynthesiseLibrary(contentDir / "audio", engine.Clips(), &engine.GetLogs());
     SceneSource source = SceneSource::FromDirectory(contentDir / "scenes");
     if (fs::is_directory(contentDir / "text", ec)) {
         std::string error;
@@ -18,4 +18,34 @@ void LoadContent(Engine& engine, const fs::path& contentDir) {
         ExpandTextReferences(source, *tables);
     }
     engine.Load(source);
+}
+
+}  // namespace
+
+void LoadContent(Engine& engine, const fs::path& contentDir) {
+    std::error_code ec;
+    if (fs::is_directory(contentDir / "audio", ec))
+        SynthesiseLibrary(contentDir / "audio", engine.Clips(), &engine.GetLogs());
+    LoadScenes(engine, contentDir);
+}
+
+ContentStart::ContentStart(fs::path contentDir) : contentDir_(std::move(contentDir)) {
+    std::error_code ec;
+    if (fs::is_directory(contentDir_ / "audio", ec))
+        synthesis_ = std::make_unique<LibrarySynthesis>(contentDir_ / "audio", clips_);
+}
+
+ContentStart::~ContentStart() = default;
+
+void ContentStart::Load(Engine& engine) {
+    engine.Clips().AddAll(clips_);
+    LoadScenes(engine, contentDir_);
+}
+
+bool ContentStart::ReportWhenDone(Logs& logs) {
+    if (reported_) return true;
+    if (synthesis_ && !synthesis_->Done()) return false;
+    if (synthesis_) synthesis_->Finish(&logs);
+    reported_ = true;
+    return true;
 }

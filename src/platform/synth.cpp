@@ -7,6 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sched.h>
+#endif
+#include <future>
 #include <functional>
 #include <map>
 #include <memory>
@@ -2539,30 +2546,69 @@ ClipPtr Synthesise(const json& description, const std::string& name, int sampleR
     return Silence(name, sr, description);
 }
 
-void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& library, Logs* logs,
-                       const SynthOptions& options) {
-    const auto began = std::chrono::steady_clock::now();
-    const int sr = std::clamp(options.sampleRate, 8000, 192000);
-    std::vector<std::string> fileErrors;
-    std::vector<Entry> entries = ReadLibraryFile(audioDir / "sfx.json", "sfx/", fileErrors);
-    std::vector<Entry> music = ReadLibraryFile(audioDir / "music.json", "bgm/", fileErrors);
-    for (Entry& e : music) entries.push_back(std::move(e));
+// The cores this process may run on (a CPU mask, a container's limit), which can be fewer than
+// the hardware has.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
+// What a background synthesis shares between its thread and the game's.
+struct LibrarySynthesis::State {
+    int sampleRate = 48000;
+    int threads = 1;
+    std::vector<Entry> entries;
+    std::vector<std::string> fileErrors;
+    // One per entry: the clip the library holds from the start, and the promise its readers wait on.
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    std::vector<std::promise<void>> promises;
+    std::chrono::steady_clock::time_point began;
+    double ms = 0;
+    std::atomic<bool> done{false};
+
+    // Moves the finished clip (or a silence) into the library's clip at 16 bits and wakes its readers.
+    void Publish(size_t i) {
+        Entry& e = entries[i];
+        if (!e.clip) e.clip = Silence(e.name, sampleRate, e.description);
+        AudioClip& out = *clips[i];
+        // Made here and nowhere else referenced, so its samples can be taken rather than copied.
+        AudioClip& made = *std::const_pointer_cast<AudioClip>(e.clip);
+        out.sampleRate = made.sampleRate;
+        out.channels = made.channels;
+        out.samples = std::move(made.samples);
+        out.pcm16 = std::move(made.pcm16);
+        e.clip.reset();
+        if (out.pcm16.empty()) out.StoreAs16Bit();
+        promises[i].set_value();
+    }
+    void Run();
+};
+
+void LibrarySynthesis::State::Run() {
+    const int sr = sampleRate;
     // Music is planned here and rendered track by track, so one long piece does not keep a single
-    // worker busy while the others wait for it.
+    // worker busy while the others wait for it. Pieces come first, lowest number first (the first
+    // piece is what a game plays first), each mixed as soon as its last part is done; then sounds,
+    // longest first.
     struct Job {
         enum class Kind { Sound, Track, Bed } kind;
         size_t entry, part;
         double cost;
     };
     std::vector<Job> jobs;
-    std::vector<size_t> pieces;
+    std::vector<Job> sounds;
+    std::vector<std::atomic<int>> partsLeft(entries.size());
+    std::vector<char> published(entries.size(), 0);  // not vector<bool>: workers write neighbours
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
         if (!e.error.empty()) continue;
         const json& d = e.description;
         if (!d.is_object() || !d.contains("tracks")) {
-            jobs.push_back({Job::Kind::Sound, i, 0, EstimateCost(d)});
+            sounds.push_back({Job::Kind::Sound, i, 0, EstimateCost(d)});
             continue;
         }
         try {
@@ -2571,43 +2617,26 @@ void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& libra
             e.error = x.what();
             continue;
         }
-        pieces.push_back(i);
+        size_t first = jobs.size();
         for (size_t t = 0; t < e.plan->tracks.size(); ++t)
             jobs.push_back({Job::Kind::Track, i, t, TrackCost(*e.plan, t)});
         for (size_t b = 0; b < e.plan->beds.size(); ++b)
             jobs.push_back({Job::Kind::Bed, i, b,
                             4.0 * e.plan->loopSeconds * e.plan->music.beds[b].sound.layers.size()});
+        std::stable_sort(jobs.begin() + std::ptrdiff_t(first), jobs.end(),
+                         [](const Job& a, const Job& b) { return a.cost > b.cost; });
+        partsLeft[i] = int(jobs.size() - first);
     }
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    std::stable_sort(sounds.begin(), sounds.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    for (const Job& j : sounds) jobs.push_back(j);
 
-    int threads =
-        options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::max(1, threads);
     std::mutex errorLock;
     auto fail = [&](Entry& e, const std::string& what) {
         std::lock_guard<std::mutex> hold(errorLock);
         if (e.error.empty()) e.error = what;
     };
-    RunParallel(jobs.size(), threads, [&](size_t k) {
-        const Job& job = jobs[k];
-        Entry& e = entries[job.entry];
-        if (job.kind == Job::Kind::Sound) {
-            std::string error;
-            e.clip = Synthesise(e.description, e.name, sr, &error);
-            if (!error.empty()) fail(e, error);
-            return;
-        }
-        if (e.plan->failed) return;
-        try {
-            if (job.kind == Job::Kind::Track) RenderTrack(*e.plan, job.part);
-            else RenderBed(*e.plan, job.part);
-        } catch (const std::exception& x) {
-            e.plan->failed = true;
-            fail(e, std::string("could not be rendered: ") + x.what());
-        }
-    });
-    RunParallel(pieces.size(), threads, [&](size_t k) {
-        Entry& e = entries[pieces[k]];
+    auto mix = [&](size_t i) {
+        Entry& e = entries[i];
         if (!e.plan->failed) {
             try {
                 e.clip = MakeClip(e.name, sr, MixMusic(*e.plan));
@@ -2616,19 +2645,89 @@ void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& libra
             }
         }
         e.plan.reset();
+        Publish(i);
+        published[i] = true;  // each entry is published by exactly one worker
+    };
+    RunParallel(jobs.size(), threads, [&](size_t k) {
+        const Job& job = jobs[k];
+        Entry& e = entries[job.entry];
+        if (job.kind == Job::Kind::Sound) {
+            std::string error;
+            e.clip = Synthesise(e.description, e.name, sr, &error);
+            if (!error.empty()) fail(e, error);
+            Publish(job.entry);
+            published[job.entry] = true;
+            return;
+        }
+        if (!e.plan->failed) {
+            try {
+                if (job.kind == Job::Kind::Track) RenderTrack(*e.plan, job.part);
+                else RenderBed(*e.plan, job.part);
+            } catch (const std::exception& x) {
+                e.plan->failed = true;
+                fail(e, std::string("could not be rendered: ") + x.what());
+            }
+        }
+        if (partsLeft[job.entry].fetch_sub(1) == 1) mix(job.entry);
     });
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!published[i]) Publish(i);
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
 
-    for (Entry& e : entries) {
-        if (!e.clip) e.clip = Silence(e.name, sr, e.description);
-        library.Add(e.clip);
+LibrarySynthesis::LibrarySynthesis(const std::filesystem::path& audioDir, ClipLibrary& library,
+                                   const SynthOptions& options)
+    : state_(std::make_shared<State>()) {
+    State& st = *state_;
+    st.began = std::chrono::steady_clock::now();
+    st.sampleRate = std::clamp(options.sampleRate, 8000, 192000);
+    // By default one thread fewer than the hardware has: the game's own thread opens the window meanwhile.
+    st.threads = std::max(1, options.threads > 0 ? options.threads : UsableCores() - 1);
+    st.entries = ReadLibraryFile(audioDir / "sfx.json", "sfx/", st.fileErrors);
+    std::vector<Entry> music = ReadLibraryFile(audioDir / "music.json", "bgm/", st.fileErrors);
+    for (Entry& e : music) st.entries.push_back(std::move(e));
+    st.promises.resize(st.entries.size());
+    for (size_t i = 0; i < st.entries.size(); ++i) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = st.entries[i].name;
+        clip->sampleRate = st.sampleRate;
+        clip->ready = st.promises[i].get_future().share();
+        st.clips.push_back(clip);
+        library.Add(clip);
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    std::shared_ptr<State> shared = state_;
+    thread_ = std::thread([shared] {
+        shared->Run();
+#ifdef __GLIBC__
+        // The tracks' scratch buffers (tens of MB) go back to the system instead of waiting in the
+        // allocator's free lists for a use that never comes.
+        malloc_trim(0);
+#endif
+        shared->done = true;
+    });
+}
+
+LibrarySynthesis::~LibrarySynthesis() {
+    if (thread_.joinable()) thread_.join();
+}
+
+bool LibrarySynthesis::Done() const { return state_->done; }
+
+void LibrarySynthesis::Finish(Logs* logs) {
+    if (thread_.joinable()) thread_.join();
+    if (reported_) return;
+    reported_ = true;
     if (!logs) return;
-    for (const std::string& f : fileErrors) logs->Diagnostic("audio", f);
-    for (const Entry& e : entries)
+    for (const std::string& f : state_->fileErrors) logs->Diagnostic("audio", f);
+    for (const Entry& e : state_->entries)
         if (!e.error.empty()) logs->Diagnostic("audio", e.name + ": " + e.error + " (it is silent)");
     char line[96];
-    std::snprintf(line, sizeof line, "synthesised %zu clips in %.0f ms", entries.size(), ms);
+    std::snprintf(line, sizeof line, "synthesised %zu clips in %.0f ms", state_->entries.size(), state_->ms);
     logs->Diagnostic("audio", line);
+}
+
+void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& library, Logs* logs,
+                       const SynthOptions& options) {
+    LibrarySynthesis synthesis(audioDir, library, options);
+    synthesis.Finish(logs);
 }

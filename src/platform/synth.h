@@ -136,7 +136,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -155,11 +157,35 @@ ClipPtr Synthesise(const nlohmann::json& description, const std::string& name, i
 
 struct SynthOptions {
     int sampleRate = 48000;
-    int threads = 0;  // worker threads; 0 = one per hardware thread
+    int threads = 0;  // worker threads; 0 = one fewer than the cores the process may use, at least 1
 };
 
 // Reads audioDir/sfx.json ("sfx/N") and audioDir/music.json ("bgm/N"), renders everything on worker
-// threads and adds the clips to `library`. Diagnostics ("audio: ...", in a fixed order whatever
-// the threads did) go to `logs` when it is given, ending with "synthesised N clips in X ms".
+// threads and adds the clips to `library`, kept at 16 bits (AudioClip::pcm16). Diagnostics
+// ("audio: ...", in a fixed order whatever the threads did) go to `logs` when it is given, ending
+// with "synthesised N clips in X ms".
 void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& library, Logs* logs,
                        const SynthOptions& options = {});
+
+// The same in the background, so that the window and the scene need not wait for it. The
+// constructor reads the two files and adds every clip to `library` at once, still empty: a clip
+// is filled in when it is done, and until then reading it (Frames, Length, playing it) waits for
+// it. Music comes first, lowest number first. Finish waits for the rest and writes the
+// diagnostics; the destructor waits too. The library and the clips may be used meanwhile from
+// the thread that made this, but Logs only through Finish.
+class LibrarySynthesis {
+public:
+    LibrarySynthesis(const std::filesystem::path& audioDir, ClipLibrary& library, const SynthOptions& options = {});
+    ~LibrarySynthesis();
+    LibrarySynthesis(const LibrarySynthesis&) = delete;
+    LibrarySynthesis& operator=(const LibrarySynthesis&) = delete;
+
+    bool Done() const;  // every clip is filled in; Finish would not wait
+    void Finish(Logs* logs);  // once: later calls write nothing
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+    bool reported_ = false;
+};

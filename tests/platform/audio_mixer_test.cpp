@@ -312,6 +312,32 @@ TEST(AudioMixer, OutputDoesNotDependOnTheBlockSize) {
     }
 }
 
+// The library keeps clips at 16 bits: they must play as the floats they were made from, through
+// every path of the mixer (straight copies, interpolation, the loop's seam, the end).
+TEST(AudioMixer, ASixteenBitClipPlaysAsItsFloats) {
+    struct Case {
+        int channels, rate;
+        bool loop;
+    };
+    const Case cases[] = {{1, kRate, false}, {2, kRate, true}, {1, 44100, true}, {2, 22050, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " ch " << c.rate << " Hz loop " << c.loop);
+        std::vector<float> samples(size_t(997 * c.channels));
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.9f * std::sin(0.05f * float(i)) * (i % 2 ? 1 : -0.5f);
+        const ClipPtr floats = Clip(samples, c.channels, c.rate);
+        auto sixteen = std::make_shared<AudioClip>(*floats);
+        sixteen->StoreAs16Bit();
+        ASSERT_TRUE(sixteen->samples.empty());
+        ASSERT_EQ(sixteen->Frames(), floats->Frames());
+        AudioMixer a, b;
+        a.Play(floats, MixerGroup::SFX, c.loop, 0.8f);
+        b.Play(sixteen, MixerGroup::SFX, c.loop, 0.8f);
+        const auto expected = Render(a, 3000, 512), out = Render(b, 3000, 512);
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], expected[i], 1.0 / 32767) << "sample " << i;
+        EXPECT_EQ(a.VoiceCount(), b.VoiceCount());
+    }
+}
+
 TEST(AudioMixer, ParametersAreKnownByTheirExactNames) {
     AudioMixer mixer;
     float db = 1;

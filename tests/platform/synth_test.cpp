@@ -26,9 +26,15 @@ ClipPtr Render(const json& description, std::string* error = nullptr, const std:
     return Synthesise(description, name, kRate, error ? error : &ignored);
 }
 
+// Sample i of a clip as a float, whether it is kept as floats (Synthesise) or at 16 bits (the library).
+float At(const AudioClip& clip, long i) {
+    return clip.pcm16.empty() ? clip.samples[size_t(i)] : float(clip.pcm16[size_t(i)]) / 32767.0f;
+}
+long SampleCount(const AudioClip& clip) { return long(clip.pcm16.empty() ? clip.samples.size() : clip.pcm16.size()); }
+
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    for (long i = 0; i < SampleCount(clip); ++i) peak = std::max(peak, std::abs(At(clip, i)));
     return peak;
 }
 
@@ -46,8 +52,8 @@ Steps LoopSteps(const AudioClip& clip) {
     for (int c = 0; c < ch; ++c) {
         for (long i = 1; i < frames; ++i)
             s.inside =
-                std::max(s.inside, std::abs(clip.samples[i * ch + c] - clip.samples[(i - 1) * ch + c]));
-        s.seam = std::max(s.seam, std::abs(clip.samples[c] - clip.samples[(frames - 1) * ch + c]));
+                std::max(s.inside, std::abs(At(clip, i * ch + c) - At(clip, (i - 1) * ch + c)));
+        s.seam = std::max(s.seam, std::abs(At(clip, c) - At(clip, (frames - 1) * ch + c)));
     }
     return s;
 }
@@ -59,7 +65,7 @@ double PowerAt(const AudioClip& clip, double hz, double from, double to) {
     const long begin = static_cast<long>(from * clip.sampleRate),
                end = static_cast<long>(to * clip.sampleRate);
     for (long i = begin; i < end && i < clip.Frames(); ++i) {
-        const double s0 = clip.samples[i * clip.channels] + coeff * s1 - s2;
+        const double s0 = At(clip, i * clip.channels) + coeff * s1 - s2;
         s2 = s1;
         s1 = s0;
     }
@@ -324,7 +330,31 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
     ClipLibrary serial;
     SynthesiseLibrary(dir.path(), serial, nullptr, {kRate, 1});
     for (const char* name : {"sfx/0", "sfx/3", "sfx/5", "bgm/0"})
-        EXPECT_EQ(serial.Find(name)->samples, library.Find(name)->samples) << name;
+        EXPECT_EQ(serial.Find(name)->pcm16, library.Find(name)->pcm16) << name;
+
+    // In the background: every clip is in the library before any is done, reading one waits for
+    // it, and what comes out is the same library, 16-bit and nothing else kept.
+    ClipLibrary background;
+    {
+        LibrarySynthesis synthesis(dir.path(), background, {kRate, 2});
+        EXPECT_EQ(background.size(), 11u);
+        ClipPtr music = background.Find("bgm/0");
+        EXPECT_EQ(music->Frames(), library.Find("bgm/0")->Frames());
+        EXPECT_EQ(music->pcm16, library.Find("bgm/0")->pcm16);
+        Logs later;
+        later.SetEcho(false);
+        synthesis.Finish(&later);
+        EXPECT_TRUE(synthesis.Done());
+        EXPECT_EQ(later.Diagnostics().size(), 6u);
+        synthesis.Finish(&later);  // reported once
+        EXPECT_EQ(later.Diagnostics().size(), 6u);
+    }
+    for (int n = 0; n <= 8; ++n) {
+        const std::string name = "sfx/" + std::to_string(n);
+        EXPECT_EQ(background.Find(name)->pcm16, library.Find(name)->pcm16) << name;
+        EXPECT_TRUE(background.Find(name)->samples.empty()) << name;
+        EXPECT_FALSE(background.Find(name)->pcm16.empty()) << name;
+    }
 }
 
 TEST(Synth, MissingOrBrokenLibraryFilesAreDiagnosedNotFatal) {

@@ -12,27 +12,26 @@ RasterQueue::~RasterQueue() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        queued_.clear();
+        for (auto& q : queued_) q.clear();
     }
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
 }
 
-void RasterQueue::Push(uint64_t id, std::function<void()> work) {
+void RasterQueue::Push(uint64_t id, std::function<void()> work, int priority) {
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back({id, std::move(work)});
+        queued_[std::clamp(priority, 0, kPriorities - 1)].push_back({id, std::move(work)});
     }
     wake_.notify_one();
 }
 
 int RasterQueue::DropQueued(const std::function<bool(uint64_t)>& drop) {
     std::lock_guard lock(mutex_);
-    size_t before = queued_.size();
-    std::erase_if(queued_, [&](const Job& job) { return drop(job.id); });
-    int dropped = int(before - queued_.size());
+    size_t dropped = 0;
+    for (auto& q : queued_) dropped += std::erase_if(q, [&](const Job& job) { return drop(job.id); });
     if (dropped) idle_.notify_all();
-    return dropped;
+    return int(dropped);
 }
 
 void RasterQueue::TakeFinished(std::vector<uint64_t>& ids) {
@@ -43,16 +42,23 @@ void RasterQueue::TakeFinished(std::vector<uint64_t>& ids) {
 
 void RasterQueue::WaitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queued_.empty() && running_ == 0; });
+    idle_.wait(lock, [this] { return Empty() && running_ == 0; });
+}
+
+bool RasterQueue::Empty() const {
+    for (const auto& q : queued_)
+        if (!q.empty()) return false;
+    return true;
 }
 
 void RasterQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !Empty(); });
         if (stopping_) return;
-        Job job = std::move(queued_.front());
-        queued_.pop_front();
+        auto& q = *std::find_if(std::begin(queued_), std::end(queued_), [](const auto& d) { return !d.empty(); });
+        Job job = std::move(q.front());
+        q.pop_front();
         ++running_;
         lock.unlock();
         try {

@@ -11,7 +11,9 @@
 // Worker threads that run rasterisation jobs away from the frame.
 //
 // Contract:
-// - Jobs start in the order they were pushed; several run at once, one per worker.
+// - A job of a more urgent priority starts before any of a less urgent one, whenever they were
+//   pushed; within a priority, jobs start in the order they were pushed. Several run at once, one
+//   per worker.
 // - A job that has not started yet can be dropped (the picture scrolled away, the zoom moved on);
 //   one that started always finishes.
 // - The id of every job that finished is handed back once through TakeFinished(), in the order
@@ -25,7 +27,9 @@ public:
     RasterQueue(const RasterQueue&) = delete;
     RasterQueue& operator=(const RasterQueue&) = delete;
 
-    void Push(uint64_t id, std::function<void()> work);
+    // 0 is the most urgent; kPriorities − 1 the least.
+    static constexpr int kPriorities = 3;
+    void Push(uint64_t id, std::function<void()> work, int priority = 0);
     // Drops every queued job whose id `drop` returns true for. Returns how many went.
     int DropQueued(const std::function<bool(uint64_t)>& drop);
     // Appends the ids finished since the last call to `ids`.
@@ -46,7 +50,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;  // a job arrived or the queue is stopping
     std::condition_variable idle_;  // a job finished
-    std::deque<Job> queued_;
+    std::deque<Job> queued_[kPriorities];
+    bool Empty() const;
     std::vector<uint64_t> finished_;
     int running_ = 0;
     bool stopping_ = false;

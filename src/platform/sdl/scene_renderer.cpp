@@ -20,6 +20,10 @@ constexpr int kMaxTilesPerPicture = 256;
 // budget, so prefetching never pushes out what is on screen.
 constexpr size_t kPrefetchShareNumerator = 3, kPrefetchShareDenominator = 4;
 
+// A far picture's raster ahead is this many buckets below its scale: a quarter of it each way,
+// a sixteenth of the memory.
+constexpr int kFarBucketsDown = 4;
+
 // Scale buckets are powers of √2: bucket b is 2^(b/2) pixels per picture unit. A scale rounds up
 // to the next bucket, so a raster is never enlarged by more than float noise.
 // Buckets stay within 2^±20 pixels per unit, far past anything a scene shows, so that the pixel
@@ -199,31 +203,52 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
     float scale = std::max(Length(pic.ux, pic.uy), Length(pic.vx, pic.vy));
     if (!std::isfinite(det) || std::abs(det) < 1e-9f || !(scale > 0)) return;  // seen edge on
 
-    // The part of the picture inside the viewport: its bounding box in picture units.
+    // The part of the picture inside the output rectangle (x0, y0)–(x1, y1): its bounding box in
+    // picture units.
     float rx0 = pw, ry0 = ph, rx1 = 0, ry1 = 0;
-    const float corners[4][2] = {{float(view.clipX0), float(view.clipY0)}, {float(view.clipX1), float(view.clipY0)},
-                                 {float(view.clipX1), float(view.clipY1)}, {float(view.clipX0), float(view.clipY1)}};
-    for (const auto& c : corners) {
-        float dx = c[0] - pic.ox, dy = c[1] - pic.oy;
-        float x = (dx * pic.vy - dy * pic.vx) / det, y = (pic.ux * dy - pic.uy * dx) / det;
-        rx0 = std::min(rx0, x);
-        ry0 = std::min(ry0, y);
-        rx1 = std::max(rx1, x);
-        ry1 = std::max(ry1, y);
-    }
-    rx0 = std::max(rx0, 0.0f);
-    ry0 = std::max(ry0, 0.0f);
-    rx1 = std::min(rx1, pw);
-    ry1 = std::min(ry1, ph);
-    bool onScreen = rx1 > rx0 && ry1 > ry0;
+    auto partIn = [&](float x0, float y0, float x1, float y1) {
+        rx0 = pw, ry0 = ph, rx1 = 0, ry1 = 0;
+        const float corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        for (const auto& c : corners) {
+            float dx = c[0] - pic.ox, dy = c[1] - pic.oy;
+            float x = (dx * pic.vy - dy * pic.vx) / det, y = (pic.ux * dy - pic.uy * dx) / det;
+            rx0 = std::min(rx0, x);
+            ry0 = std::min(ry0, y);
+            rx1 = std::max(rx1, x);
+            ry1 = std::max(ry1, y);
+        }
+        rx0 = std::max(rx0, 0.0f);
+        ry0 = std::max(ry0, 0.0f);
+        rx1 = std::min(rx1, pw);
+        ry1 = std::min(ry1, ph);
+        return rx1 > rx0 && ry1 > ry0;
+    };
+    // Near: within one viewport of the viewport's edges, where turning or scrolling goes next.
+    float clipW = float(view.clipX1 - view.clipX0), clipH = float(view.clipY1 - view.clipY0);
+    bool near = partIn(float(view.clipX0) - clipW, float(view.clipY0) - clipH, float(view.clipX1) + clipW,
+                       float(view.clipY1) + clipH);
+    bool onScreen = near && partIn(float(view.clipX0), float(view.clipY0), float(view.clipX1), float(view.clipY1));
     bool visible = onScreen && !transparent;
 
     int bucket = BucketFor(scale);
     float bs = BucketScale(bucket);
     if (Pixels(pw, bs) <= WholeLimit() && Pixels(ph, bs) <= WholeLimit()) {
+        if (!near) {
+            // Far away (a close-up, another room): only a small raster ahead, so that arriving
+            // there shows the picture at once, scaled up, until the sharp one is in.
+            int standInBucket = 0;
+            if (!StandIn(p, bucket, standInBucket)) {
+                int small = std::max(kMinBucket, bucket - kFarBucketsDown);
+                Raster& s = p.wholes[small];
+                s.wanted = frame_;
+                if (!s.texture && !s.failed && !s.ticket) RequestWhole(sprite.image, p, small, Ahead::Far);
+            }
+            return;
+        }
         Raster& r = p.wholes[bucket];
         r.wanted = frame_;
-        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, bucket, !onScreen);
+        if (!r.texture && !r.failed && !r.ticket)
+            RequestWhole(sprite.image, p, bucket, onScreen ? Ahead::OnScreen : Ahead::Near);
         if (!visible) return;
         if (r.texture) {
             DrawFrom(r, bs, 0, 0, pic, 0, 0, pw, ph, colour);
@@ -251,7 +276,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
         int preview = std::min(BucketAtMost(fit), bucket - 1);
         Raster& r = p.wholes[preview];
         r.wanted = frame_;
-        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, preview, false);
+        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, preview, Ahead::OnScreen);
     }
     float span = float(kTileSize) / bs;  // picture units per tile
     double first[2] = {std::floor(double(rx0) / span), std::floor(double(ry0) / span)};
@@ -434,11 +459,12 @@ SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
         std::string error;
         out->picture = SvgPicture::Load(path, &error);
         if (!out->picture) out->error = error.empty() ? "unreadable" : error;
-    }, false);
+    }, int(Ahead::OnScreen));
     return p;
 }
 
-void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucket, bool prefetch) {
+void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucket, Ahead ahead) {
+    bool prefetch = ahead != Ahead::OnScreen;
     if (prefetch && textureBytes_ > budget_ / kPrefetchShareDenominator * kPrefetchShareNumerator) return;
     auto job = std::make_shared<Job>();
     job->kind = Job::Kind::Whole;
@@ -451,7 +477,7 @@ void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucke
     p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert] {
         out->raster = picture->Render(scale);
         if (convert) Unpremultiply(out->raster);
-    }, prefetch);
+    }, int(ahead));
 }
 
 void SceneRenderer::RequestTile(const std::string& image, Picture& p, TileKey key, float x, float y, float w,
@@ -467,7 +493,7 @@ void SceneRenderer::RequestTile(const std::string& image, Picture& p, TileKey ke
     p.tiles[key].ticket = Submit(std::move(job), [out, picture, scale, x, y, w, h, convert] {
         out->raster = picture->RenderRegion(scale, x, y, w, h);
         if (convert) Unpremultiply(out->raster);
-    }, false);
+    }, int(Ahead::OnScreen));
 }
 
 void SceneRenderer::RequestLabel(const TextLabel& label, Label& entry, LabelLook look) {
@@ -485,13 +511,13 @@ void SceneRenderer::RequestLabel(const TextLabel& label, Label& entry, LabelLook
         // White glyphs: the label's colour is applied when drawing, so a fade costs no raster.
         out->raster = text_.Render(l.text, l.pixelSize, 0xFFFFFFFF, l.boxWidth, l.align, l.bold);
         if (convert) Unpremultiply(out->raster);
-    }, false);
+    }, int(Ahead::OnScreen));
 }
 
-uint64_t SceneRenderer::Submit(std::shared_ptr<Job> job, std::function<void()> work, bool prefetch) {
+uint64_t SceneRenderer::Submit(std::shared_ptr<Job> job, std::function<void()> work, int priority) {
     uint64_t ticket = nextTicket_++;
     jobs_[ticket] = std::move(job);
-    (prefetch ? toPrefetch_ : toPush_).emplace_back(ticket, std::move(work));
+    toPush_.push_back({ticket, std::move(work), priority});
     return ticket;
 }
 
@@ -524,10 +550,8 @@ void SceneRenderer::EndFrame() {
         if (!keep) jobs_.erase(it);
         return !keep;
     });
-    for (auto& [ticket, work] : toPush_) queue_.Push(ticket, std::move(work));
-    for (auto& [ticket, work] : toPrefetch_) queue_.Push(ticket, std::move(work));
+    for (auto& [ticket, work, priority] : toPush_) queue_.Push(ticket, std::move(work), priority);
     toPush_.clear();
-    toPrefetch_.clear();
 
     // Labels whose object is gone.
     for (auto it = labels_.begin(); it != labels_.end();) {

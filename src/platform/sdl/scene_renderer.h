@@ -38,8 +38,11 @@ class Engine;
 //   √2. A picture whose raster at that scale would exceed kWholeRasterLimit pixels a side is drawn
 //   from kTileSize tiles of its visible part instead. Until a raster is ready the picture is drawn
 //   from another raster of it at another scale when one is cached (scaled), otherwise not at all.
-// - Off-screen sprites are rasterised too (so turning to the next wall does not show it empty)
-//   while the textures fit comfortably in the budget; tiles only for what is visible.
+// - Off-screen sprites near the viewport (within one viewport of its edges: the next wall, the
+//   next scroll) are rasterised too, so turning there does not show them empty; far ones (close-ups,
+//   other rooms) only at a sixteenth of the pixels, as the stand-in shown on arriving there until
+//   the sharp raster is in. Both only while the textures fit comfortably in the budget; tiles only
+//   for what is visible. What is on screen is rasterised before anything near, and near before far.
 // - A text label is drawn centred on its object's position, at its font size times the output
 //   pixels per world unit times the object's world scale; a box width wraps it. Its colour
 //   multiplies the glyphs. Until a changed label's new raster is ready, its last one stays.
@@ -53,7 +56,7 @@ class SceneRenderer {
 public:
     static constexpr int kWholeRasterLimit = 4096;          // pixels a side of a whole-picture raster
     static constexpr int kTileSize = 1024;                  // pixels a side of a zoomed picture's tile
-    static constexpr size_t kDefaultBudget = size_t(256) << 20;  // bytes of resident textures
+    static constexpr size_t kDefaultBudget = size_t(96) << 20;  // bytes of resident textures
 
     // workerThreads 0: the hardware's concurrency, at most 4.
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, int workerThreads = 0);
@@ -189,10 +192,12 @@ private:
     void Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
               uint32_t colour);
     Picture& PictureFor(const std::string& image);
-    void RequestWhole(const std::string& image, Picture& p, int bucket, bool prefetch);
+    // How soon a raster is wanted; also its priority on the workers' queue.
+    enum class Ahead { OnScreen = 0, Near = 1, Far = 2 };
+    void RequestWhole(const std::string& image, Picture& p, int bucket, Ahead ahead);
     void RequestTile(const std::string& image, Picture& p, TileKey key, float x, float y, float w, float h);
     void RequestLabel(const TextLabel& label, Label& entry, LabelLook look);
-    uint64_t Submit(std::shared_ptr<Job> job, std::function<void()> work, bool prefetch);
+    uint64_t Submit(std::shared_ptr<Job> job, std::function<void()> work, int priority);
     int WholeLimit() const;
     void EndFrame();
     void Evict();
@@ -221,7 +226,12 @@ private:
     std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
     std::unordered_map<const TextLabel*, Label> labels_;
     std::unordered_map<uint64_t, std::shared_ptr<Job>> jobs_;  // queued or running, by ticket
-    std::vector<std::pair<uint64_t, std::function<void()>>> toPush_, toPrefetch_;  // pushed at the frame's end
+    struct Pending {
+        uint64_t ticket = 0;
+        std::function<void()> work;
+        int priority = 0;  // Ahead
+    };
+    std::vector<Pending> toPush_;  // pushed at the frame's end
     std::vector<std::string> diagnostics_;  // waiting for the next Draw's engine
     std::vector<DrawItem> items_;
     std::vector<uint64_t> finished_;

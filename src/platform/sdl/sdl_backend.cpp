@@ -155,6 +155,12 @@ void SdlBackend::Show() {
     redraw_ = true;
 }
 
+void SdlBackend::PresentBlank() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlBackend::OpenAudio(int rate) {
     audioOpened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -78,6 +78,9 @@ public:
     // Shows the window: once the scene has loaded, so that a scene that fails to load leaves
     // nothing on the screen. The audio device is opened with the first frame, for the same reason.
     void Show();
+    // Presents one black frame at once, so the window is not left empty while the first real
+    // frame waits for its clips or pictures.
+    void PresentBlank();
 
     // For measuring tools: the scene renderer (whether every picture is in), a redraw of the next
     // frame whether or not anything changed, and the refresh the loop is paced to (0: no pacing).

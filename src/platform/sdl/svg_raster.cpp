@@ -1,5 +1,7 @@
 #include "platform/sdl/svg_raster.h"
 
+#include "platform/sdl/svg_opacity.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -118,6 +120,7 @@ std::unique_ptr<SvgPicture> SvgPicture::Load(const std::string& path, std::strin
     } else {
         std::string bytes, why;
         if (!ReadWholeFile(path, bytes, why)) return fail(why);
+        FoldShapeOpacity(bytes);  // translucent shapes without a layer each: the same pixels, far sooner
 
         std::lock_guard parsing(ParseMutex());
         GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(),
