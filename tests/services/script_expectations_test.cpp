@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "../core/controller_fixture.h"
+#include "services/script_expectations.h"
+
+namespace {
+
+// The inventory scene with something nearer than the box over its middle.
+const char* kCover = R"([{"name": "Cover", "position": [180, 0, -10], "collider": {"box": [60, 100]}}])";
+
+struct Case {
+    const char* expectation;
+    const char* problem;  // "" when it holds
+};
+
+void CheckAll(InventoryFixture& f, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expectation);
+        EXPECT_EQ(CheckExpectation(f.game, c.expectation), c.problem);
+    }
+}
+
+}  // namespace
+
+TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
+    InventoryFixture f;
+    f.gm().nowPosition = "Clock";
+    f.gm().ScreenArrowMiddle();
+    f.Give("Axe");
+    CheckAll(f, {
+        {"position Clock", ""},
+        {"position none", "the position is \"Clock\""},
+        {"position", "needs a position or none"},
+        {"camera 0 0", ""},
+        {"camera 0.5 -0.5", ""},  // within a unit
+        {"camera 3840 0", "the camera is at 0 0"},
+        {"camera left", "needs X Y"},
+        {"clickable /Cabin/Box", ""},
+        {"unclickable /Cabin/Box", "/Cabin/Box is clickable"},
+        {"clickable /Nowhere", "there is no object /Nowhere"},
+        {"unclickable /Nowhere", "there is no object /Nowhere"},
+        {"clickable /Cabin/Clock", "/Cabin/Clock has no collider"},
+        {"shown /Cabin/Box", ""},
+        {"hidden /Cabin/Clock/Hands1", ""},
+        {"hidden /Cabin/Box", "/Cabin/Box is shown"},
+        {"arrows WallRight WallLeft", ""},
+        {"arrows Bottom", "the arrows on are WallLeft WallRight"},
+        {"item Axe", ""},
+        {"no item Axe", "the inventory holds \"Axe\""},
+        {"item Ear", "the inventory does not hold \"Ear\""},
+        {"no item Ear", ""},
+        {"saved", "there is no progress file"},
+        {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, shown, hidden, arrows, item, "
+                "no item, saved)"},
+    });
+
+    f.game.storage().Write("save1", "{}");
+    f.gm().ScreenArrowNone();
+    f.Obj("/Cabin/Box").SetColliderEnabled(false);
+    CheckAll(f, {
+        {"saved", ""},
+        {"arrows", ""},
+        {"clickable /Cabin/Box", "/Cabin/Box's collider is off"},
+        {"unclickable /Cabin/Box", ""},
+    });
+    f.Obj("/Cabin/Box").Hide();
+    CheckAll(f, {{"clickable /Cabin/Box", "/Cabin/Box is hidden"}});
+}
+
+// Clickable means a click at the collider's centre reaches the object, not merely that it could.
+TEST(ScriptExpectations, AnObjectCoveredByANearerColliderIsNotClickable) {
+    InventoryFixture f(kCover);
+    CheckAll(f, {
+        {"clickable /Cabin/Box", "a click at its centre reaches /Cover"},
+        {"unclickable /Cabin/Box", ""},
+        {"clickable /Cover", ""},
+    });
+}
