@@ -32,16 +32,31 @@ def pot_close_up():
                      (rx - 140, cy - 1000), (rx - 30, cy - 500), (rx, cy - 60)]), PAL['wood0'], None)
     p.path(smooth_d([(-rx + 60, cy - 80), (-rx + 120, cy - 600), (-rx + 240, cy - 1100), (-rx + 320, cy - 1000),
                      (-rx + 230, cy - 520), (-rx + 190, cy - 80)]), PAL['wood2'], None, 'fill-opacity="0.6"')
-    # frost on the clay, creeping up from below and down from the rim
-    frost = []
-    for k in range(40):
-        a = p.rng.uniform(200, 340)
-        x = cx + (rx - 60) * math.cos(math.radians(a))
-        y = cy - 160 - p.rng.uniform(0, 260)
-        L = p.rng.uniform(30, 90)
-        frost.append([(x, y), (x + p.rng.uniform(-20, 20), y - L)])
-        frost.append([(x - L / 3, y - L / 2), (x + L / 3, y - L / 2)])
-    p.lines(frost, PAL['snowlit'], 3, 'stroke-opacity="0.55"')
+    # frost on the clay: fern fronds creeping down from the cold rim, and a few six-armed crystals
+    fronds, crystals = [], []
+    for k in range(16):
+        x0 = -rx + 110 + k * (2 * rx - 220) / 15.0 + p.rng.uniform(-30, 30)
+        y0 = cy - 150
+        L = p.rng.uniform(120, 240)
+        bend = p.rng.uniform(-0.5, 0.5)
+        spine = [(x0 + bend * 60 * math.sin(t * 2.2), y0 - L * t) for t in [i / 8.0 for i in range(9)]]
+        fronds.append(spine)
+        for i in range(1, 8):
+            x, y = spine[i]
+            b_ = (1 - i / 9.0) * 30 + 8
+            fronds.append([(x, y), (x - b_, y + b_ * 0.55)])
+            fronds.append([(x, y), (x + b_, y + b_ * 0.55)])
+    for k in range(10):
+        x, y = p.rng.uniform(-rx + 200, rx - 200), cy - 380 - p.rng.uniform(0, 260)
+        r = p.rng.uniform(10, 18)
+        for j in range(3):
+            a_ = math.radians(j * 60 + 15)
+            crystals.append([(x - r * math.cos(a_), y - r * math.sin(a_)), (x + r * math.cos(a_), y + r * math.sin(a_))])
+    glaze = p.lin(0, cy - 150, 0, cy - 420, [(0, PAL['snowlit'], 0.35), (1, PAL['snowlit'], 0)])
+    p.path(smooth_d([(-rx + 30, cy - 140), (0, cy - 150), (rx - 30, cy - 140), (rx - 50, cy - 420), (-rx + 50, cy - 420)]),
+           glaze)
+    p.lines(fronds, PAL['snowlit'], 3, 'stroke-opacity="0.6"')
+    p.lines(crystals, PAL['snow'], 2.5, 'stroke-opacity="0.55"')
     # painted band with holly, and the paper label tied on
     band = 'M%s,%s Q0,%s %s,%s' % (f(-rx + 40), f(cy - 380), f(cy - 560), f(rx - 40), f(cy - 380))
     p.stroke(band, PAL['bone'], 30, 0.6)
@@ -129,10 +144,19 @@ def pot_water():
     p.path(pool, PAL['night1'], 't')
     p.path(ellipse_d(-120, 40, 520, 110), PAL['night2'], None)
     p.path(ellipse_d(-260, 70, 200, 36), PAL['snowsh'], None, 'fill-opacity="0.7"')
-    for k in range(7):
-        x = -450 + k * 150
-        p.stroke(smooth_d([(x, 30), (x - 40, 120), (x + 30, 220), (x - 20, 320), (x + 20, 360)], close=False),
-                 PAL['snow'], 18, 0.35)
+    # ripples where it was poured, the clay rim mirrored in the dark water
+    p.path(ellipse_d(180, -30, 260, 60), 'none', None, 'stroke="#7F95AB" stroke-width="6" stroke-opacity="0.6"')
+    p.path(ellipse_d(180, -30, 150, 34), 'none', None, 'stroke="#B9C9D6" stroke-width="5" stroke-opacity="0.5"')
+    p.path(smooth_d([(-rx + 80, -30), (-300, -ry + 50), (300, -ry + 60), (rx - 80, -20), (300, -ry + 80),
+                     (-300, -ry + 70)]), PAL['fire'], None, 'fill-opacity="0.25"')
+    # steam curling up unevenly, thick near the water and thinning as it rises
+    for k in range(6):
+        x = -430 + k * 170 + p.rng.uniform(-40, 40)
+        h = p.rng.uniform(230, 360)
+        ph = p.rng.uniform(0, 6.28)
+        pts_ = [(x + 38 * math.sin(ph + t * 5.5) * (0.4 + t), 20 + h * t) for t in [i / 6.0 for i in range(7)]]
+        p.stroke(smooth_d(pts_, close=False), PAL['snow'], 24, 0.22)
+        p.stroke(smooth_d(pts_[:5], close=False), PAL['snow'], 12, 0.35)
     p.rim(smooth_d([(-rx + 40, -20), (-400, -ry + 20), (0, -ry + 10), (400, -ry + 24), (rx - 40, -10)], close=False),
           3, 0.6)
     return p.save('pot/pot_water.svg', 'Steaming water lying on the soil (GrowPlant2 sinks and shrinks it).'), p.pivot()

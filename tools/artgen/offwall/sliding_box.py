@@ -172,19 +172,51 @@ def lid_panel(p, state):
         pts_ = [(-s + 30 + j * 120, y + 18 * math.sin(j * 0.9 + k) + rng.uniform(-6, 6)) for j in range(12)]
         grain.append(pts_)
     if state == 'horror':
-        # the grain draws itself into a screaming face
-        grain = []
-        for k in range(12):
-            rr = 140 + k * 45
-            grain.append(arc_pts(0, 40, rr * 0.8, rr, 0, 360, 30))
-        p.lines(grain, PAL['wood0'], 6, 'stroke-opacity="0.75"')
+        # the grain itself bends round two knots and a long hole: a face screaming out of the wood
+        feats = [(-200, 230, 150), (200, 230, 150), (0, -250, 230)]
+
+        def warp(x, y):
+            for fx, fy, r in feats:
+                dx, dy = x - fx, (y - fy) * (0.7 if fy < 0 else 1.0)
+                d = math.hypot(dx, dy) or 1.0
+                if d < r * 2.6:
+                    push = r * r / (d + r * 0.6) * (1 - d / (r * 2.6)) ** 1.2
+                    x, y = x + dx / d * push, y + dy / d * push * 1.2
+            return x, y
+        rows = []
+        for k in range(26):
+            y = -s + 50 + k * 52
+            rows.append([warp(-s + 30 + j * 40, y + 10 * math.sin(j * 0.3 + k * 0.7)) for j in range(37)])
+        p.lines(rows, PAL['wood0'], 5, 'stroke-opacity="0.8"')
+        # darker heartwood in the hollows of the face
+        for fx, fy, r in feats:
+            rings = [arc_pts(fx, fy, r * q * (0.8 if fy > 0 else 0.55), r * q * (1.0 if fy > 0 else 1.25), 0, 360, 28)
+                     for q in (0.95, 1.15, 1.38)]
+            p.lines(rings, PAL['wood0'], 7, 'stroke-opacity="0.85"')
         for sx in (-1, 1):
-            p.path(ellipse_d(sx * 200, 230, 90, 130), '#0B0B10', 't')
-            p.path(circle_d(sx * 200, 220, 18), PAL['fresh'], None)
-        p.path(smooth_d([(0, 60), (-120, -80), (-140, -320), (-60, -520), (0, -560), (60, -520), (140, -320), (120, -80)]),
-               '#0B0B10', 't')
-        p.path(smooth_d([(0, -180), (-60, -260), (-50, -420), (50, -420), (60, -260)]), '#1A0A0A', None)
-        p.path('M-180,420 Q-200,500 -260,540 M180,420 Q200,500 260,540', 'none', None, 'stroke="#0B0B10" stroke-width="10"')
+            eye = smooth_d([(sx * 200 - 70, 250), (sx * 200 - 20, 340), (sx * 200 + 60, 300), (sx * 200 + 70, 200),
+                            (sx * 200 + 10, 120), (sx * 200 - 60, 150)])
+            p.path(eye, '#0B0B10', 't')
+            p.path(circle_d(sx * 200 + sx * 8, 236, 14), PAL['fresh'])
+            p.path(circle_d(sx * 200 + sx * 8 - 4, 242, 5), PAL['firecore'], None, 'fill-opacity="0.8"')
+            # sap weeping from the knots, gone the colour of old blood
+            p.path(smooth_d([(sx * 200 - 14, 130), (sx * 200 + 14, 130), (sx * 200 + 10, -40), (sx * 200 + 18, -110),
+                             (sx * 200, -128), (sx * 200 - 16, -100), (sx * 200 - 8, -30)]), PAL['blood'], None,
+                   'fill-opacity="0.85"')
+            p.path(circle_d(sx * 200 + 2, -118, 16), PAL['blood'])
+            # the brows, split along the grain
+            p.path('M%s,380 Q%s,460 %s,420' % (f(sx * 330), f(sx * 220), f(sx * 80)), 'none', None,
+                   'stroke="#0B0B10" stroke-width="12" stroke-linecap="round"')
+        mouth = smooth_d([(0, 10), (-90, -40), (-150, -220), (-120, -430), (-40, -560), (40, -560), (120, -430),
+                          (150, -220), (90, -40)])
+        p.path(mouth, '#0B0B10', 't')
+        p.path(smooth_d([(0, -140), (-70, -240), (-60, -440), (60, -440), (70, -240)]), '#1A0A0A', None)
+        # splinters for teeth round the top of the hole
+        p.path(poly_d([(-80, -48), (-60, -110), (-40, -30), (-10, -120), (14, -26), (44, -108), (70, -40), (90, -44),
+                       (60, -20), (-60, -20)]), PAL['bone'], 'h')
+        # cracks running out of the corners of the mouth
+        p.path('M-140,-260 L-230,-300 L-260,-380 M140,-260 L220,-320 L280,-330 M-60,-560 L-90,-640',
+               'none', None, 'stroke="#0B0B10" stroke-width="9" stroke-linecap="round"')
     else:
         p.lines(grain, PAL['wood0'], 4, 'stroke-opacity="0.6"')
         # the star, burnt shallow into the wood where the tiles were

@@ -34,10 +34,11 @@ def finger_chain(k, L, lean, pose, thumb=False):
         swing, tip = THUMB_POSE[pose]
         ang = math.radians(swing)
         ux, uy = math.sin(ang), math.cos(ang)
-        p1 = (k[0] + ux * L * 0.55, k[1] + uy * L * 0.55)
+        # the thumb is long from its root in the palm's heel: two segments of 0.62 and 0.5 of L
+        p1 = (k[0] + ux * L * 0.62, k[1] + uy * L * 0.62)
         a2 = math.radians(swing + tip)
-        p2 = (p1[0] + math.sin(a2) * L * 0.45 * math.cos(math.radians(tip * 0.6)),
-              p1[1] + math.cos(a2) * L * 0.45 * math.cos(math.radians(tip * 0.6)))
+        p2 = (p1[0] + math.sin(a2) * L * 0.5 * math.cos(math.radians(tip * 0.6)),
+              p1[1] + math.cos(a2) * L * 0.5 * math.cos(math.radians(tip * 0.6)))
         return [k, p1, p2], [False, pose == 3]
     acc = 0
     at = k
@@ -58,6 +59,12 @@ def draw_finger(p, name, k, L, w, lean, pose):
     order = list(range(n))
     # segments folded toward us are drawn last, over the palm-side ones
     order.sort(key=lambda i: folded[i])
+    if thumb:
+        # the ball of the thumb, swelling out of the palm so the thumb grows from it, not from a stub
+        a, b = chain[0], chain[1]
+        mid = ((a[0] * 0.6 + b[0] * 0.4) - 4, (a[1] * 0.6 + b[1] * 0.4) - 10)
+        p.sil(capsule((a[0] + 8, a[1] - 16), mid, w * 1.25), WOOD, [(capsule((a[0] - 4, a[1] - 16), (mid[0] - 10, mid[1]), w * 0.5),
+                                                                   WOOD_HI, 'opacity="0.6"')], 't')
     for i in order:
         a, b = chain[i], chain[i + 1]
         ww = w * (1 - 0.1 * i)
@@ -73,6 +80,12 @@ def draw_finger(p, name, k, L, w, lean, pose):
                 # the back of the fingertip faces us: a nail, too real for carved wood
                 p.path(ellipse_d(tip[0], tip[1] + (3 if b[1] < a[1] else -3), ww * 0.3, ww * 0.36), NAIL, 'h')
                 p.path(ellipse_d(tip[0], tip[1] + (3 if b[1] < a[1] else -3), ww * 0.3, ww * 0.36), PAL['fresh'], None, 'opacity="0.25"')
+            elif thumb:
+                # the thumbnail seen from its side, along the outer edge of the tip
+                ang = math.atan2(b[1] - a[1], b[0] - a[0])
+                nx, ny = math.cos(ang + math.pi / 2), math.sin(ang + math.pi / 2)
+                cx, cy = tip[0] + nx * ww * 0.22 - math.cos(ang) * ww * 0.1, tip[1] + ny * ww * 0.22 - math.sin(ang) * ww * 0.1
+                p.path(capsule((cx - math.cos(ang) * ww * 0.25, cy - math.sin(ang) * ww * 0.25), (cx, cy), ww * 0.32), NAIL, 'h')
             else:
                 p.path(ellipse_d(tip[0], tip[1] - ww * 0.2, ww * 0.26, ww * 0.3), WOOD_SH, None, 'opacity="0.5"')
     # joint creases

@@ -23,9 +23,31 @@ def goat_shapes():
 
 
 def leg(x, top, hoof_y, w=62, bend=0):
-    return smooth_d([(x - w * 0.62, top), (x + w * 0.62, top), (x + w * 0.48, top - 110), (x + w * 0.3 + bend, hoof_y + 70),
-                     (x + w * 0.34 + bend, hoof_y + 14), (x - w * 0.34 + bend, hoof_y + 14),
-                     (x - w * 0.3 + bend, hoof_y + 70), (x - w * 0.55, top - 110)])
+    """A carved goat leg, facing right: the hind legs (left of the barrel) bend back at the hock, the
+    forelegs show a knobbly knee; both thin to a slender cannon bone over a knuckled fetlock."""
+    b = bend
+    if x < -700:
+        p = [(x - w * 0.72, top + 10), (x - w * 0.86, top - 60), (x - w * 0.7, top - 140), (x - w * 0.66, top - 178),
+             (x - w * 0.3 + b, hoof_y + 80), (x - w * 0.36 + b, hoof_y + 40), (x - w * 0.28 + b, hoof_y + 14),
+             (x + w * 0.36 + b, hoof_y + 14), (x + w * 0.22 + b, hoof_y + 38), (x + w * 0.2 + b, hoof_y + 70),
+             (x + w * 0.02, top - 168), (x + w * 0.4, top - 90), (x + w * 0.7, top + 10)]
+    else:
+        p = [(x - w * 0.6, top + 10), (x - w * 0.46, top - 100), (x - w * 0.36, top - 176), (x - w * 0.26 + b, hoof_y + 70),
+             (x - w * 0.34 + b, hoof_y + 38), (x - w * 0.24 + b, hoof_y + 14), (x + w * 0.38 + b, hoof_y + 14),
+             (x + w * 0.3 + b, hoof_y + 36), (x + w * 0.26 + b, hoof_y + 56), (x + w * 0.2 + b, hoof_y + 96),
+             (x + w * 0.38, top - 184), (x + w * 0.5, top - 96), (x + w * 0.66, top + 10)]
+    return smooth_d(p, k=0.42)
+
+
+def leg_joints(doc, x, top, hoof_y, w, bend):
+    """Carving lines at the joints, so the legs read as limbs, not table legs."""
+    if x < -700:
+        segs = [[(x - w * 0.5, top - 150), (x - w * 0.2, top - 172), (x + w * 0.02, top - 168)],
+                [(x - w * 0.24 + bend, hoof_y + 44), (x + w * 0.16 + bend, hoof_y + 44)]]
+    else:
+        segs = [[(x - w * 0.3, top - 170), (x + w * 0.04, top - 190), (x + w * 0.34, top - 180)],
+                [(x - w * 0.24 + bend, hoof_y + 44), (x + w * 0.24 + bend, hoof_y + 44)]]
+    doc.lines(segs, OUT, 2.4)
 
 
 def hoof(doc, x, y, far=False):
@@ -63,6 +85,7 @@ def draw_goat(doc):
     # far legs first, in the cold shadow tone
     for x, top in ((-842, -330), (-548, -300)):
         doc.sil(leg(x, top, -628, 56), COLD, [(poly_d(rect_pts(x - 60, -700, x + 60, -560)), PAL['night2'], 'opacity="0.5"')])
+        leg_joints(doc, x, top, -628, 56, 0)
         hoof(doc, x, -640)
     tail = smooth_d([(-975, -230), (-1012, -200), (-1004, -262), (-976, -290)])
     doc.sil(tail, BONE, [(poly_d(rect_pts(-1020, -300, -990, -190)), COLD, '')])
@@ -82,6 +105,7 @@ def draw_goat(doc):
     for x, top, b in ((-905, -330, -8), (-492, -300, 6)):
         doc.sil(leg(x, top, -632, 64, b), BONE, [(poly_d(rect_pts(x + 4, -700, x + 60, -300)), COLD, ''),
                                                 (poly_d(rect_pts(x - 60, -700, x + 60, -560)), COLD, 'opacity="0.6"')])
+        leg_joints(doc, x, top, -632, 64, b)
         hoof(doc, x + b, -644)
     doc.sil(neck, BONE, [(smooth_d([(-420, -40), (-330, -20), (-330, -140), (-380, -250), (-440, -330),
                                     (-400, -180)]), COLD, '')])
@@ -363,59 +387,155 @@ GHOST_FACE = (46.6, 12.4)
 
 
 def ghost_art():
+    """The ghost of the ending: a drowned-pale girl in a nightdress, seen whole when the ending pulls
+    out to the wall and then filling the screen when it lunges onto her face, so the face carries
+    detail for a close zoom. Each picture is one see-through group (the art guide's 70 %), the eyes
+    stay solid black on top."""
     gx, gy = GHOST_FACE
-    gh = '#C9D6DF'
+    gh, lit, mid, deep = PAL['ghost'] if 'ghost' in PAL else '#C9D6DF', '#E8EEF2', '#B9C9D6', '#7F95AB'
+    hair1, hair2 = '#1B2A41', '#0E1726'
     body = Prop('ghost_body', (gx - 230, -1040, gx + 230, gy + 120), (gx, -400), sw=3,
-                note='The ghost: a pale girl in a nightdress, 70 % opaque, fading at the hem.')
-    g = body.lin(0, -1000, 0, -700, [(0, gh, 0), (1, gh, 0.7)])
-    dress = smooth_d([(gx - 70, gy - 110), (gx + 70, gy - 110), (gx + 110, gy - 300), (gx + 170, gy - 700), (gx + 210, -1000),
-                      (gx + 60, -1020), (gx - 60, -990), (gx - 210, -1010), (gx - 170, gy - 700), (gx - 110, gy - 300)])
-    body.path(dress, g)
-    body.path(dress, 'none', None, 'stroke="#0B0B10" stroke-width="3" stroke-opacity="0.5" stroke-linejoin="round"')
-    body.path(smooth_d([(gx - 60, gy - 120), (gx + 10, gy - 110), (gx + 40, gy - 400), (gx + 20, gy - 800), (gx - 40, gy - 500)]),
-              '#7F95AB', None, 'opacity="0.35"')
-    body.lines([[(gx - 40, gy - 300), (gx - 60, gy - 800)], [(gx + 50, gy - 320), (gx + 90, gy - 820)]], '#7F95AB', 3, 'opacity="0.5"')
-    # hair falling on the shoulders
-    hair = smooth_d([(gx - 80, gy + 90), (gx + 80, gy + 90), (gx + 96, gy - 40), (gx + 86, gy - 170), (gx - 86, gy - 170),
-                     (gx - 96, gy - 40)])
-    body.path(hair, '#2E4057', None, 'opacity="0.75"')
-    body.path(smooth_d([(gx - 30, gy - 90), (gx + 30, gy - 90), (gx + 22, gy - 130), (gx - 22, gy - 130)]), gh, None, 'opacity="0.7"')
+                note='The ghost: a pale girl in a nightdress, 70 % opaque, the hem dissolving into wisps.')
+    fade = body.lin(0, -1030, 0, -640, [(0, '#FFFFFF', 0), (0.55, '#FFFFFF', 0.55), (1, '#FFFFFF', 1)])
+    mid_ = body.uid('m')
+    body.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="%s" y="-1040" width="460" height="1180">'
+                     '<rect x="%s" y="-1040" width="460" height="1180" fill="%s"/></mask>'
+                     % (mid_, f(gx - 230), f(gx - 230), fade))
+    body.group('opacity="0.72" mask="url(#%s)"' % mid_)
+    # long wet hair behind the shoulders, hanging to the waist
+    back_hair = smooth_d([(gx - 84, gy + 96), (gx + 84, gy + 96), (gx + 112, gy - 60), (gx + 118, gy - 300),
+                          (gx + 96, gy - 430), (gx + 60, gy - 380), (gx + 40, gy - 200), (gx - 40, gy - 200),
+                          (gx - 64, gy - 400), (gx - 104, gy - 440), (gx - 120, gy - 290), (gx - 110, gy - 60)])
+    body.path(back_hair, hair1)
+    body.lines([[(gx - 96, gy - 120), (gx - 100, gy - 300), (gx - 92, gy - 420)],
+                [(gx + 98, gy - 110), (gx + 104, gy - 300), (gx + 86, gy - 410)]], hair2, 5)
+    dress = smooth_d([(gx - 64, gy - 118), (gx + 64, gy - 118), (gx + 112, gy - 170), (gx + 118, gy - 330),
+                      (gx + 150, gy - 640), (gx + 196, gy - 930), (gx + 150, -1000), (gx + 104, -965),
+                      (gx + 60, -1030), (gx + 10, -975), (gx - 40, -1035), (gx - 92, -970), (gx - 150, -1010),
+                      (gx - 200, -935), (gx - 152, gy - 640), (gx - 118, gy - 330), (gx - 112, gy - 170)], k=0.4)
+    body.sil(dress, gh, [
+        # the cold side and the long folds
+        (smooth_d([(gx + 40, gy - 130), (gx + 120, gy - 180), (gx + 130, gy - 400), (gx + 200, gy - 940),
+                   (gx + 90, gy - 1000), (gx + 80, gy - 600), (gx + 60, gy - 300)]), mid, ''),
+        (smooth_d([(gx + 70, gy - 420), (gx + 110, gy - 700), (gx + 140, gy - 980), (gx + 100, gy - 980),
+                   (gx + 84, gy - 700)]), deep, 'opacity="0.8"'),
+        (smooth_d([(gx - 30, gy - 360), (gx - 20, gy - 700), (gx - 40, gy - 1000), (gx - 70, gy - 1000),
+                   (gx - 50, gy - 700)]), deep, 'opacity="0.6"'),
+        # light catching the near shoulder
+        (smooth_d([(gx - 100, gy - 160), (gx - 60, gy - 130), (gx - 70, gy - 260), (gx - 104, gy - 320)]), lit, 'opacity="0.8"'),
+    ], 'o')
+    body.lines([[(gx - 10, gy - 400), (gx - 6, gy - 620), (gx - 24, gy - 880)],
+                [(gx + 40, gy - 380), (gx + 52, gy - 640), (gx + 70, gy - 900)],
+                [(gx - 70, gy - 520), (gx - 96, gy - 820)]], deep, 3)
+    # a lace collar, its scallops drawn with care, and a dark stain spreading under it
+    body.path(smooth_d([(gx + 6, gy - 172), (gx + 30, gy - 178), (gx + 38, gy - 214), (gx + 24, gy - 238),
+                        (gx + 8, gy - 226), (gx - 6, gy - 240), (gx - 14, gy - 206)], k=0.35), PAL['blood'], None, 'opacity="0.6"')
+    body.lines([[(gx + 20, gy - 230), (gx + 22, gy - 290)], [(gx + 2, gy - 232), (gx - 2, gy - 262)]],
+               PAL['blood'], 3, 'opacity="0.55"')
+    coll = [(gx - 66, gy - 120), (gx - 50, gy - 150), (gx - 30, gy - 160), (gx, gy - 164), (gx + 30, gy - 160),
+            (gx + 50, gy - 150), (gx + 66, gy - 120)]
+    body.path(smooth_d(coll + [(gx + 40, gy - 122), (gx - 40, gy - 122)]), lit, 't')
+    body.lines([[(coll[i][0], coll[i][1]) for i in range(7)]], deep, 2)
+    for i in range(6):
+        x = gx - 54 + i * 21.6
+        body.path(circle_d(x, gy - 150 - 8 * math.sin(i / 5 * math.pi), 3.5), deep)
+    # the neck, thin and too long
+    body.sil(smooth_d([(gx - 22, gy - 70), (gx + 22, gy - 70), (gx + 26, gy - 128), (gx - 26, gy - 128)]), gh,
+             [(poly_d(rect_pts(gx + 4, gy - 130, gx + 30, gy - 60)), mid, '')], 't')
+    body.lines([[(gx - 16, gy - 104), (gx - 4, gy - 110)], [(gx + 6, gy - 112), (gx + 18, gy - 106)]], deep, 2.4)
+    # wisps where the hem dissolves
+    body.lines([[(gx - 150, -990), (gx - 170, -1030)], [(gx - 40, -1020), (gx - 50, -1038)],
+                [(gx + 60, -1020), (gx + 78, -1036)], [(gx + 150, -990), (gx + 180, -1030)]], gh, 5)
+    body.end()
     body.save()
+
     faces = []
     for kind in ('calm', 'horror'):
         p = Prop('ghost_face_' + kind, (gx - 80, gy - 100, gx + 80, gy + 100), (gx, gy), sw=2.5,
                  note='The ghost\'s face, %s.' % kind)
-        face = smooth_d([(gx, gy + 86), (gx + 58, gy + 60), (gx + 64, gy), (gx + 44, gy - 64), (gx, gy - 88), (gx - 44, gy - 64),
-                         (gx - 64, gy), (gx - 58, gy + 60)])
-        p.path(face, gh, None, 'opacity="0.82"')
-        p.path(face, 'none', None, 'stroke="#0B0B10" stroke-width="2.5" stroke-opacity="0.6"')
-        p.path(smooth_d([(gx - 70, gy + 96), (gx + 70, gy + 96), (gx + 60, gy + 40), (gx + 10, gy + 60), (gx - 50, gy + 36)]),
-               '#2E4057', None, 'opacity="0.85"')
-        if kind == 'calm':
+        horror = kind == 'horror'
+        chin = gy - (92 if horror else 84)
+        face = smooth_d([(gx, gy + 84), (gx + 52, gy + 66), (gx + 60, gy + 10), (gx + 50, gy - 40), (gx + 24, chin + 10),
+                         (gx, chin), (gx - 24, chin + 10), (gx - 50, gy - 40), (gx - 60, gy + 10), (gx - 52, gy + 66)])
+        p.group('opacity="0.8"')
+        p.sil(face, gh, [
+            (smooth_d([(gx + 20, gy + 84), (gx + 62, gy + 40), (gx + 56, gy - 40), (gx + 22, chin + 4), (gx + 34, gy - 30),
+                       (gx + 40, gy + 20)]), mid, ''),
+            # hollow cheeks
+            (smooth_d([(gx - 48, gy - 4), (gx - 30, gy - 14), (gx - 34, gy - 44), (gx - 50, gy - 36)]), deep, 'opacity="0.7"'),
+            (smooth_d([(gx + 48, gy - 4), (gx + 30, gy - 14), (gx + 34, gy - 44), (gx + 50, gy - 36)]), deep, 'opacity="0.8"'),
+            (smooth_d([(gx - 40, gy + 50), (gx - 10, gy + 56), (gx - 20, gy + 40)]), lit, 'opacity="0.9"'),
+        ], 't')
+        # sunken sockets, bruised dark round the eyes
+        ex = (25, 24)
+        for s in (-1, 1):
+            p.path(ellipse_d(gx + s * 24, gy + 8, 22 if horror else 19, 24 if horror else 17), PAL['night2'], None, 'opacity="0.85"')
+        p.end()
+        if horror:
             for s in (-1, 1):
-                p.path(ellipse_d(gx + s * 24, gy + 4, 12, 9), '#0B0B10')
-                p.lines([[(gx + s * 12, gy + 18), (gx + s * 36, gy + 20)]], '#7F95AB', 2)
-            p.lines([[(gx - 12, gy - 44), (gx, gy - 48), (gx + 12, gy - 44)]], '#0B0B10', 3)
+                cx = gx + s * 24
+                p.path(smooth_d([(cx - 14 * s, gy + 30), (cx + 14 * s, gy + 26), (cx + 16 * s, gy + 2), (cx + 10 * s, gy - 22),
+                                 (cx - 4 * s, gy - 26), (cx - 14 * s, gy - 6)]), '#0B0B10')
+                # black tears running to the jaw
+                p.lines([[(cx - 4 * s, gy - 20), (cx - 6 * s, gy - 46), (cx - 2 * s, gy - 70)],
+                         [(cx + 8 * s, gy - 16), (cx + 12 * s, gy - 54)]], '#0B0B10', 3.2)
+                p.path(circle_d(cx - 2 * s, gy - 72, 3), '#0B0B10')
+                # brows dragged up and in
+                p.lines([[(cx + 18 * s, gy + 36), (cx, gy + 44), (cx - 16 * s, gy + 52)]], '#0B0B10', 2.6)
+            # the mouth torn far too long, hanging open past the chin line
+            mouth = smooth_d([(gx - 16, gy - 30), (gx, gy - 26), (gx + 16, gy - 30), (gx + 14, gy - 70), (gx, gy - 90),
+                              (gx - 14, gy - 70)])
+            p.path(mouth, '#0B0B10')
+            p.path(poly_d([(gx - 12, gy - 32), (gx - 8, gy - 40), (gx - 4, gy - 31), (gx + 2, gy - 41), (gx + 6, gy - 31),
+                           (gx + 10, gy - 39), (gx + 13, gy - 32)]), PAL['bone'])
+            p.lines([[(gx - 18, gy - 34), (gx - 30, gy - 46)], [(gx + 18, gy - 34), (gx + 30, gy - 46)],
+                     [(gx + 40, gy + 64), (gx + 30, gy + 44), (gx + 36, gy + 30)]], '#0B0B10', 1.8)
         else:
             for s in (-1, 1):
-                p.path(ellipse_d(gx + s * 25, gy + 2, 15, 20), '#0B0B10')
-                p.lines([[(gx + s * 25, gy - 18), (gx + s * 28, gy - 60)]], '#0B0B10', 3, 'opacity="0.7"')
-            p.path(ellipse_d(gx, gy - 52, 16, 26), '#0B0B10')
-            p.lines([[(gx - 40, gy + 30), (gx - 12, gy + 24)], [(gx + 40, gy + 30), (gx + 12, gy + 24)]], '#0B0B10', 3)
+                cx = gx + s * 24
+                p.path(ellipse_d(cx, gy + 8, 12, 13), '#0B0B10')
+                p.path(circle_d(cx - 4, gy + 12, 2.2), lit, None, 'opacity="0.8"')
+                p.lines([[(cx - 10 * s, gy - 6), (cx - 10 * s, gy - 30)]], '#0B0B10', 2, 'opacity="0.55"')
+                p.lines([[(cx + 16 * s, gy + 28), (cx, gy + 32), (cx - 12 * s, gy + 29)]], deep, 2)
+            # a small, patient smile that goes on a little too far
+            p.lines([[(gx - 24, gy - 46), (gx - 10, gy - 50), (gx, gy - 48), (gx + 10, gy - 50), (gx + 26, gy - 44)]],
+                    '#0B0B10', 2.6)
+            p.path(ellipse_d(gx, gy - 20, 3, 2), deep)
+        # wet hair parted in the middle and stuck across the forehead and cheeks
+        fringe = smooth_d([(gx - 72, gy + 98), (gx + 72, gy + 98), (gx + 66, gy + 20), (gx + 56, gy - 30), (gx + 46, gy + 40),
+                           (gx + 30, gy + 70), (gx + 4, gy + 76), (gx - 4, gy + 70), (gx - 26, gy + 66), (gx - 48, gy + 34),
+                           (gx - 58, gy - 34), (gx - 68, gy + 20)])
+        p.group('opacity="0.9"')
+        p.path(fringe, '#1B2A41')
+        p.lines([[(gx - 4, gy + 96), (gx - 30, gy + 70), (gx - 50, gy + 20), (gx - 56, gy - 30)],
+                 [(gx + 4, gy + 96), (gx + 34, gy + 70), (gx + 50, gy + 20)],
+                 [(gx - 20, gy + 90), (gx - 40, gy + 40), (gx - 42, gy - 12)]], '#0E1726', 2.6)
+        p.lines([[(gx - 12, gy + 72), (gx - 18, gy + 30), (gx - 14, gy - 6)]], '#1B2A41', 2.4)
+        p.end()
         faces.append(p.save())
+
     arms = []
     for s, name in ((-1, 'ghost_arm_l'), (1, 'ghost_arm_r')):
         sh = (gx + s * 74, gy - 150)
         p = Prop(name, (sh[0] - 70 if s < 0 else sh[0] - 30, sh[1] - 420, sh[0] + 30 if s < 0 else sh[0] + 70, sh[1] + 24),
                  sh, sw=2.5, note='The ghost\'s %s arm hanging from the shoulder (pivot).' % ('left' if s < 0 else 'right'))
-        arm = smooth_d([(sh[0] - 18, sh[1] + 14), (sh[0] + 18, sh[1] + 14), (sh[0] + s * 30 + 8, sh[1] - 200),
-                        (sh[0] + s * 34 + 14, sh[1] - 330), (sh[0] + s * 34, sh[1] - 400), (sh[0] + s * 34 - 14, sh[1] - 330),
-                        (sh[0] + s * 30 - 14, sh[1] - 200)])
-        p.path(arm, gh, None, 'opacity="0.75"')
-        p.path(arm, 'none', None, 'stroke="#0B0B10" stroke-width="2.5" stroke-opacity="0.5"')
-        hx, hy = sh[0] + s * 34, sh[1] - 360
-        p.lines([[(hx - 10, hy), (hx - 12, hy - 40)], [(hx, hy), (hx, hy - 46)], [(hx + 10, hy), (hx + 12, hy - 40)]],
-                gh, 5, 'opacity="0.75"')
+        ox, oy = sh
+        P = lambda dx, dy: (ox + s * dx, oy + dy)
+        # a thin arm with a knobbly elbow and a wrist too narrow for the long hand
+        arm = smooth_d([P(-18, 14), P(20, 14), P(26, -90), P(34, -180), P(38, -200), P(36, -300), P(30, -330),
+                        P(16, -332), P(20, -300), P(16, -200), P(6, -176), P(-8, -90)], k=0.45)
+        hand = smooth_d([P(12, -326), P(36, -326), P(44, -352), P(40, -376), P(20, -380), P(10, -356)])
+        p.group('opacity="0.76"')
+        p.sil(arm, gh, [(smooth_d([P(10, 10), P(22, 10), P(34, -190), P(32, -330), P(24, -330), P(22, -190)]), mid, ''),
+                        (circle_d(*P(26, -190), 9), deep, 'opacity="0.7"')], 't')
+        p.sil(hand, gh, [(poly_d([P(30, -320), P(48, -320), P(48, -384), P(30, -384)]), mid, '')], 't')
+        # long jointed fingers, their tips darkened
+        fingers = [[P(14, -370), P(10, -392), P(12, -412)], [P(22, -378), P(22, -404), P(24, -418)],
+                   [P(32, -378), P(34, -402), P(38, -414)], [P(40, -370), P(46, -390), P(50, -402)]]
+        p.lines(fingers, '#0B0B10', 7)
+        p.lines(fingers, gh, 4.4)
+        p.end()
+        p.lines([[f_[-1], f_[-1]] for f_ in fingers], '#0B0B10', 5)
         arms.append(p.save())
     return body, faces, arms
 

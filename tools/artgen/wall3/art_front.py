@@ -248,37 +248,58 @@ def pale_arm():
     d = Prop('pale_arm', (-750, -956, -560, -652))
     d.note = 'PaleArm, reaching out of the gap beside the range and pointing down at the mouse hole; pivot at ' \
              'the shoulder (-700, -700).'
-    skin, sh, vein, nail = '#D8CBB0', '#9AA8B4', '#7F95AB', '#3B2A20'
-    spine = [(-748, -688), (-712, -690), (-672, -704), (-646, -740), (-630, -800), (-618, -852)]
-    arm = limb(spine, [40, 38, 34, 30, 25, 22])
-    d.path(arm, skin, 't')
-    d.path(limb([(-690, -704), (-660, -720), (-640, -760), (-628, -810), (-621, -846)], [6, 9, 9, 7, 4]), sh, None,
-           'opacity="0.6"')
-    d.lines([[(-690, -694), (-664, -704), (-650, -730)], [(-640, -770), (-632, -806), (-628, -830)]], vein, 1.6)
+    skin, lit, cold, vein, nail = '#D8CBB0', '#EFE6D2', '#7F95AB', '#2E4057', '#5A3E2B'
+    # a starved arm: the upper arm out of the dark, a knob of an elbow, a long forearm to a bony wrist
+    spine = [(-750, -690), (-716, -692), (-686, -700), (-660, -716), (-646, -738), (-640, -770), (-632, -810),
+             (-624, -846)]
+    arm = limb(spine, [34, 31, 27, 30, 27, 22, 18, 16])
+    d.path(arm, skin)
+    cid = d.clip(arm)
+    d.group('clip-path="%s"' % cid)
+    # cold shadow along the underside, a sliver of light along the top
+    d.path(limb([(-750, -706), (-712, -706), (-676, -714), (-654, -730), (-644, -770), (-634, -812), (-626, -850)],
+                [18, 18, 16, 16, 14, 10, 8]), cold, None, 'opacity="0.75"')
+    d.path(limb([(-740, -678), (-700, -682), (-668, -696)], [6, 6, 4]), lit, None, 'opacity="0.8"')
+    d.path(ellipse_d(-652, -726, 11, 9), cold)      # the elbow's hollow
+    d.end()
+    d.path(arm, 'none', 't')
+    # veins and tendons showing through
+    d.lines([[(-700, -692), (-680, -700), (-664, -712)], [(-646, -760), (-640, -790), (-634, -812), (-630, -830)],
+             [(-638, -768), (-630, -796)]], vein, 1.4, 'opacity="0.8"')
+    d.lines([[(-656, -718), (-648, -726), (-650, -736)]], OUT, 2)       # the elbow knob
+    d.lines([[(-632, -836), (-622, -840)], [(-634, -842), (-620, -846)]], OUT, 1.4)    # wrist bones
     # the gap's darkness swallows the shoulder
-    g = d.lin(-746, 0, -680, 0, [(0, '#0B0B10', 1), (0.45, '#0B0B10', 0.65), (1, '#0B0B10', 0)])
+    g = d.lin(-750, 0, -684, 0, [(0, '#0B0B10', 1), (0.5, '#0B0B10', 0.7), (1, '#0B0B10', 0)])
     d.path(arm, g)
-    # hand: the palm, three fingers curled under, the index pointing at the hole, the thumb
-    palm = smooth_d([(-632, -850), (-602, -852), (-590, -876), (-598, -900), (-622, -902), (-636, -880)])
-    for pts in ([(-626, -896), (-630, -914), (-620, -922)], [(-614, -900), (-616, -920), (-606, -926)],
-                [(-632, -888), (-640, -904), (-632, -912)]):
-        d.lines([pts], OUT, 13)
-        d.lines([pts], skin, 7)
-        d.path(ellipse_d(pts[-1][0], pts[-1][1], 3, 2.5), nail)
+
+    def finger(pts, w, tip=True):
+        d.lines([pts], OUT, w + 4)
+        d.lines([pts], skin, w)
+        d.lines([[(x - 1, y + 1) for x, y in pts[:-1]]], lit, w * 0.3, 'opacity="0.6"')
+        for x, y in pts[1:-1]:
+            d.path(ellipse_d(x, y, w * 0.42, w * 0.3), cold, None, 'opacity="0.8"')     # swollen knuckles
+        if tip:
+            (ax, ay), (bx, by) = pts[-2], pts[-1]
+            L = math.hypot(bx - ax, by - ay) or 1
+            ux, uy = (bx - ax) / L, (by - ay) / L
+            d.path(poly_d([(bx - uy * w * 0.4, by + ux * w * 0.4), (bx + ux * w * 0.9, by + uy * w * 0.9),
+                           (bx + uy * w * 0.4, by - ux * w * 0.4), (bx - ux * w * 0.5, by - uy * w * 0.5)]), nail, 'k')
+    # three fingers curled back under the palm, long and jointed
+    for pts in ([(-634, -888), (-646, -906), (-642, -924), (-630, -930)],
+                [(-624, -894), (-632, -916), (-624, -934), (-612, -936)],
+                [(-612, -898), (-616, -920), (-606, -936), (-596, -936)]):
+        finger(pts, 7)
+    palm = smooth_d([(-636, -846), (-610, -848), (-594, -868), (-598, -898), (-622, -904), (-640, -884)])
     d.path(palm, skin, 't')
-    d.path(smooth_d([(-626, -860), (-604, -862), (-598, -882), (-616, -892)]), sh)
-    idx = [(-600, -896), (-592, -916), (-584, -936), (-580, -948)]
-    d.lines([idx], OUT, 13)
-    d.lines([idx], skin, 7.5)
-    d.path(ellipse_d(-580, -949, 3.2, 2.6), nail)
-    d.lines([[(-596, -910), (-590, -908)], [(-588, -928), (-583, -927)]], sh, 1.2)   # knuckle creases
-    th = [(-596, -862), (-584, -872), (-578, -884)]
-    d.lines([th], OUT, 13)
-    d.lines([th], skin, 7.5)
+    d.path(smooth_d([(-630, -858), (-606, -860), (-598, -884), (-618, -894), (-634, -880)]), cold, None, 'opacity="0.7"')
+    d.lines([[(-626, -866), (-610, -880)], [(-630, -876), (-620, -890)]], vein, 1.2, 'opacity="0.7"')
+    # the index finger, too long by a joint, pointing down into the hole
+    finger([(-602, -896), (-594, -912), (-588, -926), (-583, -938), (-580, -944)], 7.5)
+    finger([(-598, -862), (-584, -868), (-574, -880), (-572, -890)], 7.5)     # the thumb
     # finger-shaped bruises round the wrist
-    d.path(' '.join(ellipse_d(x, y, 4, 6) for x, y in ((-630, -830), (-620, -836), (-612, -832))), '#2E4057', None,
-           'opacity="0.55"')
-    d.rim([(-690, -712), (-650, -742)], 0.45, 2)
+    d.path(' '.join(ellipse_d(x, y, 3.6, 5.5) for x, y in ((-634, -828), (-626, -834), (-618, -830))), vein, None,
+           'opacity="0.7"')
+    d.rim([(-690, -712), (-654, -742)], 0.45, 2)
     return d
 
 

@@ -245,9 +245,25 @@ def doll(i):
     metal = ('bronze', 'silver', 'gold')[i]
     d.note = 'Doll%d, a porcelain doll sitting on the shelf holding a tiny %s bell; pivot at its seat.' % (i, metal)
     # skirt spread on the shelf, legs dangling over the edge
-    for s in (-1, 1):
-        d.poly([(x + s * 14, y + 6), (x + s * 24, y + 6), (x + s * 26, y - 40), (x + s * 12, y - 40)], PAL['ivory'], 'h')
-        d.path(rrect_d(x + s * 19 - 12, y - 54, x + s * 19 + 12, y - 38, 6), '#0B0B10', 'k')
+    # each doll lets her legs hang a little differently; one foot is always turned the wrong way in
+    sway = {0: ((-4, 3), (3, -2)), 1: ((2, 0), (-3, 4)), 2: ((-3, -3), (5, 2))}[i]
+    for s, (dx, dy) in zip((-1, 1), sway):
+        kx, ky = x + s * 19, y + 4
+        ax, ay = kx + dx + s * 2, y - 34 + dy
+        leg = smooth_d([(kx - 10, ky + 2), (kx + 10, ky + 2), (kx + 9, ky - 14), (ax + 6, ay + 6), (ax + 5, ay - 2),
+                        (ax - 5, ay - 2), (ax - 6, ay + 6), (kx - 10, ky - 14)], k=0.4)
+        d.path(leg, PAL['ivory'], 'h')
+        d.lines([[(kx - 8, ky - 6), (ax - 5, ay + 10)]], PAL['bone'], 4, 'opacity="0.8"')
+        # striped stockings and a knee that shows its porcelain seam
+        d.lines([[(kx - 9, ky - 16 - 8 * k), (kx + 9, ky - 18 - 8 * k)] for k in range(3)], PAL['blood'], 2, 'opacity="0.6"')
+        d.lines([[(kx - 6, ky - 4), (kx + 6, ky - 6)]], OUT, 1.2)
+        turn = -s if (i + (s > 0)) % 2 == 0 else s       # the toe points out, or wrongly in
+        toe = ax + turn * 12
+        shoe = smooth_d([(ax - 8, ay + 2), (ax + 8, ay + 2), (toe + turn * 4, ay - 6), (toe, ay - 14),
+                         (ax - turn * 8, ay - 13)], k=0.4)
+        d.path(shoe, '#0B0B10', 'k')
+        d.path(ellipse_d(ax + turn * 3, ay - 5, 4, 2.5), '#45454B')
+        d.lines([[(ax - 7, ay + 4), (ax + 7, ay + 4)]], PAL['iron'], 2)
     d.path('M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z' % (f(x - 58), f(y + 4), f(x - 40), f(y + 80), f(x - 16),
                                                            f(y + 110), f(x + 16), f(y + 110), f(x + 40), f(y + 80),
                                                            f(x + 58), f(y + 4)), look['dress'], 't')

@@ -233,8 +233,7 @@ def clock(doc):
     doc.path(circle_d(1100, -330, 50), PAL['brass'], 'o')
     doc.path(circle_d(1090, -320, 34), PAL['brasshi'], None, 'opacity="0.6"')
     doc.path(circle_d(1084, -312, 10), '#FFFFFF', None, 'opacity="0.5"')
-    # panel where the alarm dial sits
-    doc.path(circle_d(1100, 82, 64), '#2A1D15', 't')
+    # (the alarm dial is an object with its own bezel; the waist stays plain behind it)
     # hood
     doc.poly(rect_pts(912, 196, 1288, 226), PAL['wood1'], cls='o')
     doc.poly(rect_pts(926, 226, 1274, 566), PAL['wood0'], cls='o')
