@@ -67,25 +67,45 @@ def attic_scene():
 def attic_ghost():
     p = Pic(420, 560, seed=102)
     G = '#C9D6DF'
-    # upside down: the chin at the top, hair hanging down
-    hair = smooth_d([(-150, 40), (-170, -120), (-150, -260), (-90, -250), (-60, -180), (-30, -262), (20, -200),
-                     (60, -258), (100, -190), (150, -262), (170, -120), (150, 40), (0, 60)])
-    p.path(hair, '#1B2A41', 'h', 'fill-opacity="0.7"')
-    face = smooth_d([(0, 230), (-110, 190), (-150, 60), (-130, -60), (0, -110), (130, -60), (150, 60), (110, 190)])
-    p.path(face, G, 't', 'fill-opacity="0.7"')
-    p.path(smooth_d([(20, 220), (100, 180), (136, 70), (120, -40), (60, -70), (80, 60)]), '#7F95AB', None, 'fill-opacity="0.35"')
-    # her neck goes up into the dark between the rafters
-    p.path(poly_d([(-50, 200), (50, 200), (60, 275), (-60, 275)]), G, None, 'fill-opacity="0.45"')
-    # eyes (below the mouth, since she hangs head down), a touch too wide and too big
-    for sx in (-1, 1):
-        p.path(ellipse_d(sx * 56, -10, 34, 27), '#0B0B10', None)
-        p.path(circle_d(sx * 56, -16, 5), '#C9D6DF', None)
-    p.path('M-92,-50 Q-56,-62 -22,-48 M22,-48 Q56,-62 92,-50', 'none', None, 'stroke="#0B0B10" stroke-width="5"')
-    p.path(ellipse_d(0, 44, 10, 6), '#7F95AB', None, 'fill-opacity="0.6"')
+    # a faint cold halo so she separates from the dark between the rafters
+    p.glow(0, 20, 240, '#B9C9D6', 0.3, sy=1.15)
+    # upside down: the neck goes up into the dark, the chin at the top, the crown at the bottom
+    p.path(poly_d([(-46, 180), (46, 180), (56, 280), (-56, 280)]), G, None, 'fill-opacity="0.5"')
+    face = smooth_d([(0, 215), (-105, 185), (-140, 70), (-128, -40), (0, -95), (128, -40), (140, 70), (105, 185)])
+    # her hair falls from the crown toward the floor in long wet strands, past where her face ends
+    strands = []
+    for k in range(11):
+        x0 = -120 + 24 * k
+        sway = 14 * math.sin(k * 1.7)
+        L = 180 + 60 * abs(math.sin(k * 2.3))
+        strands.append([(x0 * 0.9, 10), (x0 * 1.15 + sway, -110), (x0 * 1.2 - sway, -150 - L * 0.5),
+                        (x0 * 1.15 + sway * 1.5, max(-278, -110 - L))])
+    hair = smooth_d([(-140, 40), (-175, -120), (-170, -230), (-120, -275), (-60, -215), (-20, -278), (30, -220),
+                     (80, -272), (130, -215), (170, -262), (178, -120), (140, 40), (0, -40)])
+    p.path(hair, '#1B2A41', 't', 'fill-opacity="0.92"')
+    p.path(face, G, 't', 'fill-opacity="0.82"')
+    # a shade down her right cheek, and a lit forehead (at the bottom, since she hangs)
+    p.path(smooth_d([(20, 205), (98, 175), (130, 70), (118, -30), (60, -70), (80, 60)]), '#7F95AB', None, 'fill-opacity="0.55"')
+    p.path(smooth_d([(-100, -20), (-40, -70), (40, -76), (90, -30), (0, -40)]), '#E8EEF2', None, 'fill-opacity="0.55"')
+    # hair hanging in front of the forehead, over the face's lower edge
+    p.lines([[(x, min(y, -50)) for x, y in pt[1:3]] for pt in strands[2:9:2]], '#0E1726', 7, 'stroke-opacity="0.85"')
+    p.lines([[(x, y - 30) for x, y in st] for st in strands[1::3]], '#2E4057', 4)
+    # eyes wrong: open far too wide, whites all round, and the right way up while the face is not;
+    # one pupil looks at you, the other has rolled away
+    for sx, (px, py) in ((-1, (-4, 4)), (1, (16, 20))):
+        ex, ey = sx * 56, -6
+        p.path(ellipse_d(ex, ey, 40, 32), '#0B0B10', None)
+        p.path(ellipse_d(ex, ey, 32, 25), PAL['ivory'], None)
+        p.path(circle_d(ex + px, ey + py, 9), '#0B0B10', None)
+        p.path(ellipse_d(ex, ey - 36, 36, 9), '#2E4057', None, 'fill-opacity="0.7"')
+    # brows below the eyes (she is upside down), pulled up in the middle as if surprised
+    p.path('M-98,-52 Q-62,-70 -20,-50 M20,-50 Q62,-70 98,-52', 'none', None, 'stroke="#0B0B10" stroke-width="7" stroke-linecap="round"')
+    p.path('M-8,48 Q0,38 8,48', 'none', None, 'stroke="#0B0B10" stroke-width="4" stroke-linecap="round"')
     # a grin a touch too long, the tongue hanging out of it, down over her nose
-    p.path(smooth_d([(-78, 118), (0, 98), (78, 118), (0, 136)]), '#0B0B10', None)
-    p.path(smooth_d([(-26, 110), (-30, 60), (0, 34), (30, 60), (26, 110)]), '#B3121B', 'h', 'fill-opacity="0.9"')
-    p.path('M0,104 L0,52', 'none', None, 'stroke="#8C0F0F" stroke-width="3"')
+    p.path(smooth_d([(-90, 120), (0, 96), (90, 120), (0, 142)]), '#0B0B10', None)
+    p.path(smooth_d([(-28, 112), (-34, 56), (0, 26), (34, 56), (28, 112)]), '#B3121B', 't')
+    p.path('M0,104 L0,48', 'none', None, 'stroke="#8C0F0F" stroke-width="4"')
+    p.path(face, 'none', 't')
     return p.save('attic/attic_ghost.svg', 'The pale girl hanging upside down between the rafters, tongue out.')
 
 

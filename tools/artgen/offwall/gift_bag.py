@@ -157,16 +157,157 @@ def sack_closed():
     return p.save('gift_bag/sack_closed.svg', 'The tied sack with its padlock, full-screen frame (pivot = screen centre).')
 
 
+# the cloth is drawn in the blood reds and then glazed with wood brown: old red-brown sacking
+CLOTH, CLOTH_LIT, CLOTH_SH, CLOTH_DK = '#8C0F0F', '#B3121B', '#560909', '#2A0505'
+
+
+
+def glaze(p, d):
+    p.path(d, '#5A3E2B', None, 'fill-opacity="0.5"')
+
+
+def open_sack_body(p):
+    """The opened sack: heavy worn red-brown cloth slumped on the hearth, its mouth rolled open. The
+    ornaments (their own sprites at y 430..860) stand in the dark of the mouth above the front cuff."""
+    rng = random.Random(33)
+    cx = -250
+    p.path(ellipse_d(cx - 60, -930, 1120, 120), '#0B0B10', None, 'fill-opacity="0.6"')
+    body_pts = [(-880, 560), (-830, 380), (-1020, 120), (-1170, -300), (-1210, -700), (-1120, -905), (-820, -975),
+                (-250, -1000), (330, -975), (690, -905), (800, -690), (760, -280), (580, 110), (350, 380),
+                (390, 560), (-250, 600)]
+    body = smooth_d(body_pts)
+    # the back wall of the mouth: the inside of the cloth, seen over the hole
+    back = smooth_d([(-920, 520), (-970, 780), (-700, 950), (-470, 1010), (-250, 980), (-20, 1010), (250, 950),
+                     (440, 790), (410, 520), (-250, 560)])
+    p.path(back, CLOTH_SH, 'o')
+    p.path(smooth_d([(-880, 560), (-900, 760), (-640, 880), (-250, 910), (120, 880), (390, 760), (370, 560),
+                     (-250, 600)]), CLOTH_DK, None)
+    glaze(p, back)
+    # ragged hem along the top of the back wall
+    hem = [(-900 + 44 * k, 0) for k in range(31)]
+    hem = [(x, 770 + 190 * math.sin(math.pi * (x + 900) / 1320) + rng.uniform(-12, 12)) for x, _ in hem]
+    p.lines([[(x, y), (x + rng.uniform(-8, 8), y - 26 - rng.uniform(0, 20))] for x, y in hem[2:-3:2]], '#0B0B10', 5, 'stroke-opacity="0.6"')
+    # the hole itself, deepest at the back
+    hole = smooth_d([(-880, 480), (-900, 720), (-570, 860), (-250, 880), (100, 860), (400, 720), (390, 480),
+                     (-250, 400)])
+    g = p.rad(cx, 560, 680, [(0, '#0B0B10', 1), (0.75, '#0B0B10', 1), (1, '#2A0505', 1)], sy=0.5)
+    p.path(hole, g, 't')
+    # the body
+    cid = p.clip(body)
+    p.path(body, CLOTH, 'o')
+    p.group('clip-path="%s"' % cid)
+    # cel tones: light from the fire on the right, lit belly on the left from the room
+    p.path(smooth_d([(120, 400), (480, 300), (820, -200), (840, -1000), (200, -1010), (360, -600), (300, -100)]),
+           CLOTH_SH, None)
+    p.path(smooth_d([(-1000, 240), (-1220, -300), (-1160, -760), (-900, -820), (-780, -420), (-700, 0),
+                     (-760, 250)]), CLOTH_LIT, None)
+    p.path(smooth_d([(-1130, -560), (-1120, -820), (-700, -960), (0, -980), (600, -940), (720, -860), (0, -880),
+                     (-700, -860)]), CLOTH_DK, None, 'fill-opacity="0.8"')
+    # worn, rubbed-pale patches of the cloth
+    for x, y, rx, ry, a in ((-900, -560, 130, 70, 0.3), (-330, 60, 90, 44, 0.22), (420, -720, 110, 50, 0.18)):
+        p.path(ellipse_d(x, y, rx, ry), '#D9622B', None, 'fill-opacity="%s"' % f(a))
+    # gather folds from the mouth down into the belly: a shade wedge and a crease each
+    for x0, x1, bend in ((-760, -980, -60), (-560, -700, -40), (-330, -380, 30), (-120, -60, 60), (120, 260, 70),
+                         (300, 560, 40)):
+        spine = [(x0, 370), (x0 + (x1 - x0) * 0.4 + bend, 40), (x1, -420)]
+        wedge = smooth_d([(x0 - 10, 380), (x0 + (x1 - x0) * 0.4 + bend + 40, 60), (x1 + 30, -430),
+                          (x0 + (x1 - x0) * 0.4 + bend + 80, 20), (x0 + 40, 380)])
+        p.path(wedge, CLOTH_SH, None, 'fill-opacity="0.85"')
+        p.path(smooth_d(spine, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.85"')
+    # slump creases where the weight sits on the stones
+    for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
+               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
+    # something inside pressing out: a hand, the cloth stretched tight over the palm and the
+    # fingers (a little too long), tension lines pulled out from each fingertip
+    hx, hy = -560, -300
+    fingers = [((-120, 60), (-250, 200)), ((-70, 110), (-130, 370)), ((0, 120), (10, 400)), ((70, 110), (140, 360)),
+               ((120, 40), (270, 120))]
+    for (bx, by), (tx, ty) in fingers:
+        ang = math.atan2(ty - by, tx - bx)
+        for a in (-35, 0, 35):
+            r = ang + math.radians(a)
+            p.path('M%s,%s L%s,%s' % (f(hx + tx + 30 * math.cos(r)), f(hy + ty + 30 * math.sin(r)),
+                                      f(hx + tx + 200 * math.cos(r)), f(hy + ty + 200 * math.sin(r))), 'none', None,
+                   'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.5"')
+    fd = ' '.join('M%s,%s L%s,%s' % (f(hx + bx), f(hy + by), f(hx + tx), f(hy + ty)) for (bx, by), (tx, ty) in fingers)
+    palm = smooth_d([(hx - 170, hy + 60), (hx - 150, hy - 150), (hx, hy - 200), (hx + 150, hy - 140), (hx + 180, hy + 50),
+                     (hx + 60, hy + 150), (hx - 60, hy + 150)])
+    p.path(fd, 'none', None, 'stroke="#0B0B10" stroke-width="86" stroke-linecap="round"')
+    p.path(palm, CLOTH_LIT, 'h', 'stroke-width="8"')
+    p.path(fd, 'none', None, 'stroke="#B3121B" stroke-width="78" stroke-linecap="round"')
+    p.path(palm, CLOTH_LIT)
+    # shade on the far side of each finger and of the palm; a rubbed-pale knuckle on each tip
+    for (bx, by), (tx, ty) in fingers:
+        ang = math.atan2(ty - by, tx - bx)
+        ox, oy = 18 * math.sin(ang), -18 * math.cos(ang)
+        p.path('M%s,%s L%s,%s' % (f(hx + bx + ox), f(hy + by + oy), f(hx + tx + ox), f(hy + ty + oy)), 'none', None,
+               'stroke="#8C0F0F" stroke-width="36" stroke-linecap="round"')
+        p.path(circle_d(hx + tx - 10, hy + ty + 6, 16), '#D9622B', None, 'fill-opacity="0.45"')
+    p.path(smooth_d([(hx + 40, hy - 180), (hx + 160, hy - 130), (hx + 180, hy + 50), (hx + 90, hy - 50)]), CLOTH, None)
+    p.path(smooth_d([(hx - 130, hy - 60), (hx - 30, hy - 140), (hx - 100, hy + 10)]), '#D9622B', None, 'fill-opacity="0.35"')
+    # soot along the bottom, a dark wet stain seeping out near the hand
+    p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
+           'fill-opacity="0.8"')
+    glaze(p, body)
+    p.end()
+    # a patch sewn over a tear, cross stitches in bone thread
+    px, py = 380, -360
+    patch = poly_d([(px - 150, py - 120), (px + 140, py - 140), (px + 160, py + 120), (px - 130, py + 150)])
+    p.path(patch, '#5A3E2B', 't')
+    p.path(poly_d([(px + 20, py - 132), (px + 140, py - 140), (px + 160, py + 120), (px + 40, py + 132)]), '#3B2A20', None)
+    st = []
+    for k in range(7):
+        t = k / 6.0
+        for (ax, ay), (bx, by) in (((px - 150, py - 120), (px + 140, py - 140)), ((px - 130, py + 150), (px + 160, py + 120)),
+                                   ((px - 150, py - 120), (px - 130, py + 150))):
+            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
+            st.append([(x - 12, y - 12), (x + 12, y + 12)]); st.append([(x - 12, y + 12), (x + 12, y - 12)])
+    p.lines(st, PAL['bone'], 5)
+    p.path(body, 'none', 'o')
+    # the front cuff: the cloth rolled outward round the mouth, worn paler on its crest
+    cuff = smooth_d([(-920, 560), (-930, 420), (-700, 330), (-250, 300), (250, 330), (440, 420), (430, 560),
+                     (250, 470), (-250, 430), (-720, 470)])
+    p.path(cuff, CLOTH, 'o')
+    p.path(smooth_d([(-880, 520), (-840, 470), (-500, 430), (-250, 420), (100, 440), (380, 500), (400, 540),
+                     (100, 470), (-250, 450), (-720, 490)]), CLOTH_LIT, None)
+    p.path(smooth_d([(-900, 420), (-700, 350), (-250, 320), (250, 350), (430, 430), (250, 380), (-250, 350),
+                     (-720, 390)]), CLOTH_SH, None)
+    glaze(p, cuff)
+    for x in (-700, -470, -240, 0, 220):      # the cuff's own creases
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(x), f(330 if abs(x + 250) > 300 else 310), f(x + 30), f(390), f(x + 10), f(445)),
+               'none', None, 'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.8"')
+    fray = [[(x, 320 - 0.00012 * (x + 250) ** 2 * 0 - abs(x + 250) * 0.06), (x + rng.uniform(-14, 14), 270 - abs(x + 250) * 0.06)]
+            for x in range(-820, 360, 70)]
+    p.lines(fray, '#0B0B10', 4, 'stroke-opacity="0.55"')
+    p.rim(smooth_d([(-900, 470), (-700, 480), (-250, 455), (200, 480), (400, 530)], close=False), 4, 0.55)
+    # the loose cord lying on the hearth
+    cord = smooth_d([(300, 360), (620, 200), (760, -600), (950, -900), (1200, -880)], close=False)
+    p.path(cord, 'none', None, 'stroke="#0B0B10" stroke-width="30" stroke-linecap="round"')
+    p.path(cord, 'none', None, 'stroke="#8A6446" stroke-width="18" stroke-linecap="round"')
+    p.path(cord, 'none', None, 'stroke="#B08D57" stroke-width="6" stroke-linecap="round" stroke-dasharray="18 22"')
+
+
 def sack_open():
     p = Pic(3840, 2160)
-    sack_body(p, open_=True)
+    open_sack_body(p)
     # the padlock lies open on the stones
     lx, ly = 700, -820
-    p.path(rrect_d(lx - 200, ly - 130, lx + 200, ly + 130, 40), PAL['brass'], 't', 'transform="rotate(12 %s %s)"' % (f(lx), f(ly)))
-    p.path('M%s,%s A110,110 0 0 1 %s,%s' % (f(lx - 110), f(ly + 120), f(lx + 110), f(ly + 150)), 'none', None,
-           'stroke="#0B0B10" stroke-width="40" stroke-linecap="round"')
-    p.path('M%s,%s A110,110 0 0 1 %s,%s' % (f(lx - 110), f(ly + 120), f(lx + 110), f(ly + 150)), 'none', None,
-           'stroke="#8A8A8F" stroke-width="30" stroke-linecap="round"')
+    p.group('transform="rotate(12 %s %s)"' % (f(lx), f(ly)))
+    sh = 'M%s,%s A110,110 0 0 1 %s,%s' % (f(lx - 120), f(ly + 110), f(lx + 100), f(ly + 150))
+    p.path(sh, 'none', None, 'stroke="#0B0B10" stroke-width="46" stroke-linecap="round"')
+    p.path(sh, 'none', None, 'stroke="#8A8A8F" stroke-width="34" stroke-linecap="round"')
+    p.path(sh, 'none', None, 'stroke="#C9D6DF" stroke-width="8" stroke-opacity="0.6" stroke-linecap="round"')
+    body = rrect_d(lx - 200, ly - 130, lx + 200, ly + 130, 40)
+    p.shadow(body, 10, 0.5)
+    p.path(body, PAL['brass'], 't')
+    p.path(rrect_d(lx - 186, ly + 40, lx + 186, ly + 116, 30), PAL['brasshi'], None, 'fill-opacity="0.5"')
+    p.path(rrect_d(lx - 186, ly - 116, lx + 186, ly - 60, 30), '#7A6038', None)
+    for wx in (-120, 0, 120):
+        p.path(rrect_d(lx + wx - 38, ly - 42, lx + wx + 38, ly + 42, 6), '#0B0B10', None)
+        p.path(rrect_d(lx + wx - 30, ly - 34, lx + wx + 30, ly + 34, 4), PAL['bone'], None)
+    p.path(body, 'none', 't')
+    p.end()
     return p.save('gift_bag/sack_open.svg', 'The opened sack, full-screen frame (pivot = screen centre).')
 
 

@@ -117,15 +117,23 @@ def frozen_soil():
                 seg.append((x, y))
         cracks.append(seg)
     p.lines(cracks, PAL['night2'], 4)
-    ferns = []
-    for k in range(16):
-        x, y = p.rng.uniform(-800, 800), p.rng.uniform(-170, 170)
-        if (x / rx) ** 2 + (y / ry) ** 2 > 0.8:
-            continue
-        for j in range(5):
-            ferns.append([(x + j * 18, y + j * 6), (x + j * 18 - 16, y + j * 6 + 22)])
-            ferns.append([(x + j * 18, y + j * 6), (x + j * 18 + 12, y + j * 6 - 20)])
-    p.lines(ferns, '#FFFFFF', 3, 'stroke-opacity="0.6"')
+    # frost crystals: six-armed stars with side barbs, thickest toward the rim where the cold came in
+    cr = []
+    for k in range(14):
+        ang = p.rng.uniform(0, 2 * math.pi)
+        rr = p.rng.uniform(0.45, 0.8)
+        x, y = rx * rr * math.cos(ang), ry * rr * math.sin(ang)
+        L = p.rng.uniform(22, 40) * (0.6 + rr)
+        rot = p.rng.uniform(0, 60)
+        for j in range(6):
+            t = math.radians(rot + 60 * j)
+            ex, ey = x + L * math.cos(t), y + L * 0.55 * math.sin(t)
+            cr.append([(x, y), (ex, ey)])
+            mx, my = x + 0.55 * L * math.cos(t), y + 0.55 * L * 0.55 * math.sin(t)
+            for side in (-1, 1):
+                u = t + side * math.radians(50)
+                cr.append([(mx, my), (mx + 0.35 * L * math.cos(u), my + 0.35 * L * 0.55 * math.sin(u))])
+    p.lines(cr, '#FFFFFF', 3, 'stroke-opacity="0.7"')
     # a dead holly leaf frozen in, and a fingernail just under the ice
     p.path(smooth_d([(380, -60), (440, -20), (520, -40), (560, 10), (480, 30), (420, 10)]), PAL['pine0'], 'h',
            'fill-opacity="0.6"')

@@ -149,7 +149,8 @@ def box_closed_body():
     p = Pic(BOX_W + 40, BOX_H + 40, seed=45)
     w, h = BOX_W / 2 - 70, BOX_H / 2 - 70
     p.path(rrect_d(-w, -h, w, h, 30), PAL['wood2'], 't')
-    p.path(rrect_d(-w, -h, w, 0, 30), '#7B5A40', None)
+    g = p.lin(0, h, 0, -h, [(0, PAL['wood1'], 0), (0.45, PAL['wood1'], 0.2), (1, PAL['wood1'], 0.55)])
+    p.path(rrect_d(-w, -h, w, h, 30), g, None)
     rng = random.Random(46)
     segs = [[(-w + 20 + j * 160, -h + 40 + k * 70 + rng.uniform(-8, 8)) for j in range(12)] for k in range(20)]
     p.lines(segs, PAL['wood1'], 2, 'stroke-opacity="0.5"')
@@ -163,14 +164,30 @@ def box_closed_body():
 
 def lid_panel(p, state):
     s = PANEL / 2
-    p.path(rrect_d(-s, -s, s, s, 20), PAL['wood1'], 't')
-    p.path(rrect_d(-s + 20, 0, s - 20, s - 20, 14), PAL['wood2'], None, 'fill-opacity="0.6"')
+    # a raised field with bevelled edges: lit along the top and left, shaded along the bottom and
+    # right, the light falling off softly across the field (no hard split)
+    b = 70
+    p.path(rrect_d(-s, -s, s, s, 20), PAL['wood1'], 'o')
+    p.path(poly_d([(-s + 8, s - 8), (s - 8, s - 8), (s - b, s - b), (-s + b, s - b), (-s + b, -s + b), (-s + 8, -s + 8)]),
+           PAL['wood2'], None, 'fill-opacity="0.85"')
+    p.path(poly_d([(s - 8, s - 8), (s - 8, -s + 8), (-s + 8, -s + 8), (-s + b, -s + b), (s - b, -s + b), (s - b, s - b)]),
+           PAL['wood0'], None)
+    p.path('M%s,%s L%s,%s M%s,%s L%s,%s' % (f(-s + 8), f(s - 8), f(-s + b), f(s - b), f(s - 8), f(-s + 8), f(s - b), f(-s + b)),
+           'none', 'h')
+    g = p.rad(-s * 0.35, s * 0.45, s * 1.9, [(0, PAL['wood2'], 0.55), (0.55, PAL['wood2'], 0.18), (1, PAL['wood2'], 0)])
+    p.path(rrect_d(-s + b, -s + b, s - b, s - b, 8), g, 't')
+    # wear: the varnish rubbed pale where fingers pushed the tiles, dents near the edge
+    p.path(ellipse_d(-s + 260, -s + 200, 150, 60), PAL['wood2'], None, 'fill-opacity="0.35"')
+    p.path(ellipse_d(s - 300, s - 220, 110, 45), PAL['wood2'], None, 'fill-opacity="0.3"')
+    p.lines([[(s - 230, -s + 160), (s - 170, -s + 130)], [(-s + 160, s - 260), (-s + 190, s - 320)]], '#0B0B10', 5,
+            'stroke-opacity="0.6"')
     rng = random.Random(47)
     grain = []
     for k in range(18):
         y = -s + 60 + k * 76
         pts_ = [(-s + 30 + j * 120, y + 18 * math.sin(j * 0.9 + k) + rng.uniform(-6, 6)) for j in range(12)]
         grain.append(pts_)
+    p.group('clip-path="%s"' % p.clip(rrect_d(-s + b, -s + b, s - b, s - b, 8)))
     if state == 'horror':
         # the grain itself bends round two knots and a long hole: a face screaming out of the wood
         feats = [(-200, 230, 150), (200, 230, 150), (0, -250, 230)]
@@ -222,11 +239,12 @@ def lid_panel(p, state):
         # the star, burnt shallow into the wood where the tiles were
         p.path(poly_d(star_pts(-40, 40, 520, 520 * 0.45)), 'none', None, 'stroke="#3B2A20" stroke-width="14"')
         p.path(poly_d(star_pts(-40, 40, 470, 470 * 0.45)), 'none', None, 'stroke="#3B2A20" stroke-width="5"')
+    p.end()
     if state == 'after':
         p.path('M-60,-600 L-20,-380 L-80,-200 L-10,40 L-60,260', 'none', None, 'stroke="#0B0B10" stroke-width="8"')
         p.path(smooth_d([(-30, -320), (-46, -420), (-40, -560), (-20, -600), (-14, -440)]), PAL['blood'], None,
                'fill-opacity="0.85"')
-    p.path(rrect_d(-s, -s, s, s, 20), 'none', 't')
+    p.path(rrect_d(-s, -s, s, s, 20), 'none', 'o')
     p.rim('M%s,%s L%s,%s' % (f(-s + 30), f(-s + 10), f(s - 30), f(-s + 10)), 4, 0.7)
 
 
@@ -244,22 +262,67 @@ def box_open():
     W, H = BOX_W + 40, BOX_H + 480
     p = Pic(W, H, W / 2, 460 + (BOX_H + 40) / 2, seed=49)       # pivot = the box centre
     w, h = BOX_W / 2 - 20, BOX_H / 2 - 20
-    # the lid standing open behind, seen from above: a foreshortened panel
+    # the lid standing open behind, seen from above: a foreshortened panel, its underside lined
     lidp = poly_d([(-w, h - 30), (w, h - 30), (w - 80, h + 420), (-w + 80, h + 420)])
     p.path(lidp, PAL['wood1'], 'o')
-    p.path(poly_d([(-w + 40, h), (w - 40, h), (w - 110, h + 390), (-w + 110, h + 390)]), '#4A3322', None)
-    p.path('M%s,%s L%s,%s' % (f(-w + 100), f(h + 200), f(w - 100), f(h + 200)), 'none', None, 'stroke="#3B2A20" stroke-width="8"')
-    # the rim, then the lining of black velvet inside
-    p.path(rrect_d(-w, -h, w, h, 30), PAL['wood2'], 't')
-    p.path(rrect_d(-w + 90, -h + 90, w - 90, h - 90, 20), '#0E1726', 't')
-    p.path(poly_d([(-w + 90, h - 90), (w - 90, h - 90), (w - 190, h - 190), (-w + 190, h - 190)]), '#0B0B10', None,
-           'fill-opacity="0.8"')
-    p.path(poly_d([(-w + 90, h - 90), (-w + 190, h - 190), (-w + 190, -h + 190), (-w + 90, -h + 90)]), '#1B2A41', None)
-    p.glow(-200, 100, 700, '#2E4057', 0.6)
-    # the star's hollow in the velvet, and scratches on the inside of the lining
-    p.path(poly_d(star_pts(0, 0, 420, 190)), '#0B0B10', None, 'fill-opacity="0.55"')
-    p.lines([[(w - 260 + k * 26, -h + 200), (w - 300 + k * 30, -h + 420)] for k in range(4)], PAL['snowsh'], 5,
-            'stroke-opacity="0.5"')
+    p.path(poly_d([(-w + 60, h + 10), (w - 60, h + 10), (w - 130, h + 370), (-w + 130, h + 370)]), PAL['wood0'], 't')
+    p.path(poly_d([(-w + 110, h + 40), (w - 110, h + 40), (w - 170, h + 330), (-w + 170, h + 330)]), '#1B2A41', 't')
+    p.path(poly_d([(-w + 110, h + 40), (w - 110, h + 40), (w - 130, h + 110), (-w + 130, h + 110)]), '#0E1726', None)
+    p.path(poly_d([(-w + 80, h + 410), (w - 80, h + 410), (w - 84, h + 390), (-w + 84, h + 390)]), PAL['wood2'], None)
+    # the rim of the walls, lit along the near edge
+    p.path(rrect_d(-w, -h, w, h, 30), PAL['wood2'], 'o')
+    p.path(rrect_d(-w + 14, -h + 14, w - 14, -h + 60, 20), PAL['wood1'], None)
+    p.path(rrect_d(w - 60, -h + 14, w - 14, h - 14, 20), PAL['wood1'], None)
+    iw, ih = w - 90, h - 90                       # inner edge of the rim
+    fw, fh = w - 170, h - 210                     # the velvet floor, seen past the inner walls
+    fb = -h + 130                                 # the floor's near edge (the near wall hides little)
+    floor_ = poly_d([(-fw, fb), (fw, fb), (fw, fh), (-fw, fh)])
+    # inner walls: the far one faces us and is the tallest band; the sides lean in
+    p.path(rrect_d(-iw, -ih, iw, ih, 14), PAL['wood0'], 't')
+    p.path(poly_d([(-iw, ih), (iw, ih), (fw, fh), (-fw, fh)]), '#2A1E17', 'h')
+    p.path(poly_d([(-iw, ih), (-fw, fh), (-fw, fb), (-iw, -ih)]), PAL['wood1'], 'h')
+    p.path(poly_d([(iw, ih), (iw, -ih), (fw, fb), (fw, fh)]), PAL['wood0'], 'h')
+    # the velvet: worn blue-black nap, darker under the far wall, a pale bald rub near the front
+    p.path(floor_, '#1B2A41', 't')
+    cid = p.clip(floor_)
+    p.group('clip-path="%s"' % cid)
+    p.path(poly_d([(-fw, fh), (fw, fh), (fw, fh - 130), (-fw, fh - 90)]), '#0E1726', None)
+    p.path(poly_d([(fw, fh), (fw, fb), (fw - 90, fb), (fw - 110, fh)]), '#0E1726', None, 'fill-opacity="0.8"')
+    p.glow(-250, -80, 760, '#2E4057', 0.75)
+    for x, y, rx, ry, a in ((-560, -420, 170, 60, 0.5), (520, -360, 120, 44, 0.4), (-640, 380, 90, 40, 0.3)):
+        p.path(ellipse_d(x, y, rx, ry), '#2E4057', None, 'fill-opacity="%s"' % f(a))
+    nap = [[(x, y), (x + 22, y + 10), (x + 44, y)] for x, y in
+           [(p.rng.uniform(-fw, fw), p.rng.uniform(fb, fh)) for _ in range(70)]
+           if not (abs(x) < 380 and abs(y) < 380)]
+    p.lines(nap, '#7F95AB', 3, 'stroke-opacity="0.22"')
+    # the dent where the star lay: the nap pressed flat, its far walls in shadow, near edges lit
+    star = star_pts(0, 0, 430, 196)
+    p.path(poly_d(star), '#0E1726', 'h')
+    p.path(poly_d(star_pts(0, 14, 410, 186)), '#0B0B10', None, 'fill-opacity="0.6"')
+    p.path(poly_d(star_pts(0, -6, 390, 176)), '#1B2A41', None)
+    lit = []
+    for i in range(10):
+        a_, b_ = star[i], star[(i + 1) % 10]
+        if (a_[1] + b_[1]) / 2 < 40:
+            lit.append([a_, b_])
+    p.lines(lit, '#7F95AB', 5, 'stroke-opacity="0.7"')
+    # scratches on the inside of the lining, from something that was shut in before the star
+    p.lines([[(fw - 180 + k * 26, fb + 110), (fw - 220 + k * 30, fb + 330)] for k in range(4)], PAL['snowsh'], 5,
+            'stroke-opacity="0.55"')
+    p.end()
+    # brass hinges across the seam of lid and wall
+    for hx in (-560, 560):
+        leaf = rrect_d(hx - 110, h - 110, hx + 110, h + 70, 10)
+        p.shadow(leaf, 8, 0.5)
+        p.path(leaf, PAL['brass'], 't')
+        p.path(rrect_d(hx - 100, h - 100, hx + 100, h - 50, 8), '#7A6038', None)
+        p.path(rrect_d(hx - 120, h - 46, hx + 120, h - 14, 14), PAL['brasshi'], 't')
+        p.path('M%s,%s L%s,%s M%s,%s L%s,%s' % (f(hx - 40), f(h - 46), f(hx - 40), f(h - 14), f(hx + 40), f(h - 46),
+                                                f(hx + 40), f(h - 14)), 'none', 'h')
+        for sx, sy in ((-70, 30), (70, 30), (-70, -80), (70, -80)):
+            p.path(circle_d(hx + sx, h + sy, 14), PAL['brasshi'], 'h')
+            p.path('M%s,%s L%s,%s' % (f(hx + sx - 9), f(h + sy - 5), f(hx + sx + 9), f(h + sy + 5)), 'none', None,
+                   'stroke="#0B0B10" stroke-width="3"')
     p.rim('M%s,%s L%s,%s' % (f(-w + 50), f(-h + 12), f(w - 50), f(-h + 12)), 4, 0.7)
     return p.save('sliding_box/box_open.svg', 'The opened box: lining of black velvet, the lid standing open behind.'), p.pivot()
 
