@@ -275,25 +275,79 @@ def digit(n, x):
     return b
 
 
+def _bowl_x(y, side):
+    """x of the sphere's outline at height y (side -1 left, +1 right)."""
+    dy = y - GC[1]
+    return GC[0] + side * math.sqrt(max(GR * GR - dy * dy, 0.0))
+
+
 def broken():
     b = Box(-120, -140, 190, 30)
     d = PropDoc('globe_broken', b, OW, seed=13)
     x = GC[0]
-    d.comment('jagged glass left standing in the collar, shards on the mantel, the snowman toppled')
-    shards = [(-34, -26), (-30, 6), (-20, -10), (-8, 18), (4, -16), (14, 2), (26, -20), (40, 12), (52, -16),
-              (64, 4), (78, -18), (90, 20), (100, -6), (104, -26)]
-    d.path(poly_d(shards), '#B9C9D6', 'h', 'fill-opacity="0.22"')
-    d.lines([shards[:-1]], '#E8EEF2', 1.0, 'opacity="0.6"')
-    d.lines([[(-28, 0), (-24, -18)], [(-4, 12), (2, -10)], [(38, 8), (44, -12)], [(88, 14), (94, -8)]], '#FFFFFF', 1.2,
-            'opacity="0.7"')
-    for (sx, sy, a) in ((-80, -128, 10), (150, -127, -20), (-50, -129, 40), (120, -129, 70)):
-        p = rots([(sx - 8, sy), (sx + 9, sy + 1), (sx + 2, sy + 6)], (sx, sy), a * 0.2)
-        d.poly(p, '#B9C9D6', 'h', 'fill-opacity="0.6"')
-    # the little snowman lying on its side on the collar rim, head rolled away
+    d.comment('the bowl of glass left standing in the collar: the far wall seen through the near one, '
+              'both with jagged broken rims, bright edge thickness and a curved sheen')
+    base = -24.0
+    # rims as (x, y) left to right; the far rim stands higher, the near rim dips in a big bite
+    far = [(-0.98, 10), (-0.8, 20), (-0.66, 6), (-0.5, 22), (-0.34, 12), (-0.2, 18), (-0.02, 3), (0.14, 21),
+           (0.3, 14), (0.44, 23), (0.6, 8), (0.74, 17), (0.9, 5), (0.98, 11)]
+    near = [(-1.0, 20), (-0.86, 2), (-0.74, 14), (-0.6, -6), (-0.44, 6), (-0.3, -12), (-0.12, -2), (0.04, -14),
+            (0.2, -4), (0.36, -10), (0.52, 10), (0.64, -2), (0.78, 24), (0.9, 8), (1.0, 18)]
+
+    def rim(pts_):
+        out = []
+        for t, y in pts_:
+            xl, xr = _bowl_x(y, -1), _bowl_x(y, 1)
+            out.append((xl + (t + 1) / 2.0 * (xr - xl), y))
+        return out
+
+    def side(y0, y1, s, n=6):
+        return [(_bowl_x(y0 + (y1 - y0) * i / n, s), y0 + (y1 - y0) * i / n) for i in range(n + 1)]
+
+    far_rim, near_rim = rim(far), rim(near)
+    back = side(base, far_rim[0][1], -1) + far_rim + side(far_rim[-1][1], base, 1)
+    front = side(base, near_rim[0][1], -1) + near_rim + side(near_rim[-1][1], base, 1)
+    # far wall: the inside of the glass, darker and bluer
+    gb = d.lin(x - 90, 0, x + 90, 0, [(0, '#2E4057', 0.55), (0.5, '#7F95AB', 0.28), (1, '#2E4057', 0.6)])
+    d.poly(back, gb, 'h')
+    d.lines([far_rim], '#E8EEF2', 1.1, 'opacity="0.55"')
+    # near wall: clearer glass with a cold sheen
+    gf = d.lin(x - 95, 0, x + 95, 0, [(0, '#E8EEF2', 0.5), (0.18, '#B9C9D6', 0.16), (0.62, '#B9C9D6', 0.1),
+                                      (0.88, '#E8EEF2', 0.32), (1, '#B9C9D6', 0.55)])
+    d.poly(front, gf, 'h')
+    # broken edge thickness: a bright band just under the near rim, then a hard white lip
+    lip = [(px, py - 1.6) for px, py in near_rim[1:-1]]
+    d.lines([lip], '#B9C9D6', 2.4, 'opacity="0.75"')
+    d.lines([near_rim], '#FFFFFF', 0.9, 'opacity="0.95"')
+    # the curved sheen of the sphere: a long highlight on the left, a short one on the right
+    d.lines([side(base + 4, 2, -1, 5)], '#FFFFFF', 3.2, 'opacity="0.55" transform="translate(9 0)"')
+    d.lines([side(base + 6, -6, 1, 4)], '#FFFFFF', 1.8, 'opacity="0.45" transform="translate(-8 0)"')
+    # cracks running down from the bite
+    d.lines([[(x - 10, -8), (x - 14, -16), (x - 12, -22)], [(x + 26, -7), (x + 31, -14)],
+             [(x + 48, -2), (x + 44, -12), (x + 47, -20)]], '#E8EEF2', 0.7, 'opacity="0.8"')
+    # glints on the sharpest tips
+    for (sx, sy) in (far_rim[7], near_rim[12], far_rim[3]):
+        d.path('M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z' % (
+            f(sx), f(sy + 5), f(sx + 1), f(sy + 1), f(sx + 5), f(sy), f(sx + 1), f(sy - 1),
+            f(sx), f(sy - 5), f(sx - 1), f(sy - 1), f(sx - 5), f(sy), f(sx - 1), f(sy + 1)), '#FFFFFF', None,
+            'opacity="0.9"')
+    d.comment('curved shards on the mantel, each with its own lit edge')
+    for (sx, sy, a, s) in ((-80, -128, 10, 1.0), (150, -127, -20, 1.2), (-50, -129, 40, 0.8), (120, -129, 70, 0.9),
+                           (178, -131, -5, 0.7)):
+        p = rots([(sx - 10 * s, sy - 1), (sx - 2 * s, sy + 4 * s), (sx + 11 * s, sy + 7 * s), (sx + 6 * s, sy + 1)],
+                 (sx, sy), a * 0.2)
+        d.poly(p, '#B9C9D6', 'h', 'fill-opacity="0.5"')
+        d.lines([p[1:3]], '#FFFFFF', 0.9, 'opacity="0.9"')
+    # a big curved piece leaning on the wheel band
+    lean = [(x - 118, -130), (x - 126, -104), (x - 120, -86), (x - 110, -96), (x - 108, -118)]
+    d.poly(lean, '#B9C9D6', 'h', 'fill-opacity="0.35"')
+    d.lines([[(x - 124, -104), (x - 119, -88)]], '#FFFFFF', 1.4, 'opacity="0.85"')
+    d.comment('the little snowman lying in the wreckage, head rolled away, still smiling')
     d.path(circle_d(x - 30, -14, 8), PAL['snow'], 't')
     d.path(circle_d(x - 14, -16, 6), PAL['snow'], 't')
     d.path(circle_d(x + 50, -20, 5), PAL['snow'], 't')
     d.path(circle_d(x + 48, -19, 1.2) + ' ' + circle_d(x + 52, -18, 1.2), OUT)
+    d.poly([(x + 50, -21), (x + 57, -22.5), (x + 50, -22.4)], PAL['fire'], None)
     d.write_prop('The broken globe (GlobeBroken): glass stumps, shards, the toppled snowman.')
     return b
 

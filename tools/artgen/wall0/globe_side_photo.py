@@ -17,20 +17,40 @@ SEP0, SEP1, SEP2, SEP3 = '#EFE6D2', '#D8CBB0', '#8A6446', '#5A3E2B'
 SEP4 = '#3B2A20'
 
 
-def person_face(d, x, y, r, smile=1.0, scratched=False):
-    d.path(ellipse_d(x, y, r * 0.86, r), SEP1, 'h')
+def person_face(d, x, y, r, smile=1.0, scratched=False, brow=0.0):
+    """A sepia face: ears, shading on the far cheek, wide pale eyes with small pupils, brows, a nose
+    and a mouth a little too long for the face."""
+    d.path(ellipse_d(x - r * 0.86, y + r * 0.05, r * 0.16, r * 0.24) + ' ' + ellipse_d(x + r * 0.86, y + r * 0.05, r * 0.16, r * 0.24),
+           SEP1, 'h')
+    d.path(smooth_d([(x, y + r), (x + r * 0.8, y + r * 0.55), (x + r * 0.84, y - r * 0.2), (x + r * 0.5, y - r * 0.85),
+                     (x, y - r), (x - r * 0.5, y - r * 0.85), (x - r * 0.84, y - r * 0.2), (x - r * 0.8, y + r * 0.55)]),
+           SEP1, 'h')
     d.path('M%s,%s A%s,%s 0 0 0 %s,%s A%s,%s 0 0 1 %s,%s Z' % (f(x + r * 0.2), f(y + r), f(r * 0.86), f(r),
                                                              f(x + r * 0.2), f(y - r), f(r * 0.6), f(r), f(x + r * 0.2),
                                                              f(y + r)), SEP2, None, 'opacity="0.35"')
-    d.path(circle_d(x - r * 0.32, y + r * 0.12, r * 0.11) + ' ' + circle_d(x + r * 0.32, y + r * 0.12, r * 0.11), SEP4)
+    ex, ey = r * 0.34, y + r * 0.1
+    d.path(ellipse_d(x - ex, ey, r * 0.19, r * 0.15) + ' ' + ellipse_d(x + ex, ey, r * 0.19, r * 0.15), SEP0, 'h')
+    d.path(circle_d(x - ex, ey, r * 0.07) + ' ' + circle_d(x + ex, ey, r * 0.07), SEP4)
+    d.lines([[(x - ex - r * 0.2, ey + r * 0.24 + brow), (x - ex + r * 0.18, ey + r * 0.3)],
+             [(x + ex - r * 0.18, ey + r * 0.3), (x + ex + r * 0.2, ey + r * 0.24 + brow)]], SEP4, r * 0.07)
+    d.lines([[(x + r * 0.02, y + r * 0.02), (x + r * 0.1, y - r * 0.26), (x - r * 0.06, y - r * 0.28)]], SEP3, r * 0.05)
     w = r * 0.34 * smile
-    d.path('M%s,%s Q%s,%s %s,%s' % (f(x - w), f(y - r * 0.36), f(x), f(y - r * 0.36 - w * 0.6), f(x + w),
-                                    f(y - r * 0.36)), 'none', None,
-           'stroke="%s" stroke-width="1.6" stroke-linecap="round"' % SEP4)
+    d.path('M%s,%s Q%s,%s %s,%s' % (f(x - w), f(y - r * 0.46), f(x), f(y - r * 0.46 - w * 0.5), f(x + w),
+                                    f(y - r * 0.46)), 'none', None,
+           'stroke="%s" stroke-width="%s" stroke-linecap="round"' % (SEP4, f(r * 0.07)))
+    d.path(ellipse_d(x - r * 0.5, y - r * 0.3, r * 0.14, r * 0.08) + ' ' + ellipse_d(x + r * 0.5, y - r * 0.3, r * 0.14, r * 0.08),
+           SEP2, None, 'opacity="0.35"')
     if scratched:
         segs = [[(x - r * 0.9 + k * 4, y + r * 0.7 - k * 2), (x + r * 0.5 + k * 4, y - r * 0.8 - k * 2)] for k in range(5)]
         segs += [[(x - r * 0.7, y - r * 0.5 + k * 5), (x + r * 0.9, y + r * 0.4 + k * 5)] for k in range(3)]
         d.lines(segs, SEP0, 1.6, 'opacity="0.9"')
+
+
+def hand(d, x, y, r=7):
+    d.path(smooth_d([(x - r, y + r * 0.6), (x + r, y + r * 0.7), (x + r * 1.1, y - r * 0.4), (x, y - r),
+                     (x - r * 1.1, y - r * 0.4)]), SEP1, 'h')
+    d.lines([[(x - r * 0.4, y - r * 0.2), (x - r * 0.4, y - r * 0.8)], [(x + r * 0.2, y - r * 0.1), (x + r * 0.2, y - r * 0.8)]],
+            SEP3, 0.9)
 
 
 def horns_hand(d, x, y):
@@ -78,38 +98,69 @@ def master(d):
                                                        (935, 420), (915, 460), (952, 470))), SEP1, 'h')
     d.lines([[(875, 214), (935, 250), (995, 230)], [(890, 316), (935, 340), (980, 326)]], SEP1, 1.4, 'opacity="0.8"')
     d.comment('father (face scratched out), mother, and the girl in front making the sign')
-    # father
-    d.path(smooth_d([(1202, 150), (1204, 300), (1216, 392), (1250, 410), (1286, 392), (1298, 300), (1300, 150)]), SEP4, 'h')
-    d.lines([[(1250, 404), (1250, 160)]], SEP3, 1.4)
-    d.path(' '.join(circle_d(1246, y, 2.4) for y in (370, 330, 290)), SEP1)
-    d.path('M1234,404 L1250,372 L1266,404 Z', SEP1, None)
-    d.lines([[(1234, 404), (1250, 340)], [(1266, 404), (1250, 340)]], SEP3, 2)
-    d.lines([[(1214, 392), (1200, 372)]], OUT, 14)
-    d.lines([[(1214, 392), (1200, 372)]], SEP4, 10)
+    # father: dark coat with lapels over a pale shirt and tie, one arm behind his wife
+    coat = smooth_d([(1196, 150), (1198, 300), (1204, 366), (1224, 394), (1250, 400), (1276, 394), (1296, 366),
+                     (1302, 300), (1304, 150)], close=True, k=0.4)
+    d.path(coat, SEP4, 'h')
+    d.path('M1262,150 L1268,300 Q1280,370 1294,370 L1302,300 L1304,150 Z', OUT, None, 'opacity="0.25"')
+    d.path('M1236,398 L1250,330 L1264,398 Z', SEP0, 'h')
+    d.path('M1246,392 L1254,392 L1256,352 L1250,340 L1244,352 Z', SEP3, None)
+    d.path('M1224,394 L1250,330 L1240,398 Z M1276,394 L1250,330 L1260,398 Z', SEP3, 'h')
+    d.path(' '.join(circle_d(1250, y, 2.6) for y in (300, 260, 220)), SEP1, 'h')
+    d.lines([[(1222, 260), (1222, 200)], [(1280, 260), (1280, 200)]], SEP3, 1.2, 'opacity="0.7"')
+    d.path('M1300,360 Q1312,300 1308,236 L1296,236 Q1296,300 1290,340 Z', SEP4, 'h')
+    hand(d, 1302, 228, 7.5)
+    d.path(rrect_d(1241, 396, 1259, 418, 4), SEP1, 'h')
     person_face(d, 1250, 440, 27, 0.7, scratched=True)
-    d.path('M1222,458 Q1250,482 1278,458 Q1270,470 1250,472 Q1230,470 1222,458 Z', SEP4)
-    # mother
-    d.path(smooth_d([(1118, 150), (1124, 290), (1132, 372), (1160, 392), (1190, 372), (1198, 290), (1206, 150)]), SEP3, 'h')
-    d.path(smooth_d([(1130, 300), (1160, 318), (1192, 300), (1188, 360), (1160, 372), (1134, 360)]), SEP2, None,
-           'opacity="0.5"')
-    person_face(d, 1160, 414, 24, 0.9)
-    d.path(circle_d(1160, 446, 12) + ' ' + ellipse_d(1160, 432, 26, 10), SEP4)
+    d.path('M1222,452 Q1224,476 1250,478 Q1278,476 1279,452 Q1270,462 1254,464 Q1238,468 1222,452 Z', SEP4, 'h')
+    d.path('M1216,386 Q1204,380 1196,370', 'none', None, 'stroke="#0B0B10" stroke-width="14" stroke-linecap="round"')
+    d.path('M1216,386 Q1204,380 1196,370', 'none', None, 'stroke="%s" stroke-width="10" stroke-linecap="round"' % SEP4)
+    # mother: long dark dress, lace collar, a shawl, hands folded; hair parted and pinned up
+    dress = smooth_d([(1110, 150), (1118, 260), (1124, 340), (1134, 366), (1160, 374), (1186, 366), (1196, 340),
+                      (1202, 260), (1210, 150)], close=True, k=0.4)
+    d.path(dress, SEP3, 'h')
+    d.path('M1170,150 L1178,300 Q1190,350 1194,340 L1202,260 L1210,150 Z', SEP4, None, 'opacity="0.45"')
+    d.path('M1124,352 Q1160,300 1196,352 L1200,300 Q1160,250 1120,300 Z', SEP2, 'h')
+    d.lines([[(1130, 318), (1160, 280), (1190, 318)]], SEP1, 1.2, 'opacity="0.7"')
+    d.path(' '.join(circle_d(1160 + 9 * k, 368 - abs(k) * 2.4, 5) for k in range(-2, 3)), SEP0, 'h')
+    d.path('M1136,262 Q1160,252 1184,262 Q1160,272 1136,262 Z', SEP2, 'h')
+    hand(d, 1148, 262, 7)
+    hand(d, 1172, 264, 7)
+    d.path(circle_d(1160, 236, 4) + ' ' + circle_d(1160, 222, 3.4) + ' ' + circle_d(1160, 209, 3), SEP0, 'h')
+    d.path(rrect_d(1152, 372, 1168, 392, 4), SEP1, 'h')
+    d.path(smooth_d([(1134, 404), (1136, 430), (1160, 442), (1184, 430), (1186, 404), (1190, 380), (1180, 386),
+                     (1140, 386), (1130, 380)]), SEP4, 'h')
+    person_face(d, 1160, 414, 24, 1.15, brow=-3)
+    d.path('M1134,420 Q1136,446 1160,444 Q1184,446 1186,420 Q1178,436 1160,436 Q1142,436 1134,420 Z', SEP4, 'h')
+    d.lines([[(1160, 444), (1160, 432)]], SEP3, 1.2)
+    d.path(circle_d(1160, 452, 11), SEP4, 'h')
     # father's hand on her shoulder
-    d.path(ellipse_d(1196, 368, 9, 6), SEP1, 'h')
-    # the girl
-    d.path(smooth_d([(1024, 150), (1030, 220), (1040, 290), (1068, 306), (1096, 290), (1104, 220), (1110, 150)]), SEP2, 'h')
-    d.path(smooth_d([(1046, 292), (1068, 276), (1090, 292), (1068, 300)]), SEP0, 'h')
-    d.lines([[(1032, 180), (1106, 180)]], SEP1, 3, 'opacity="0.8"')
+    hand(d, 1194, 366, 8)
+    # the girl: pinafore over a striped dress, one arm raised in the sign
+    frock = smooth_d([(1024, 150), (1030, 220), (1038, 282), (1050, 300), (1068, 304), (1086, 300), (1098, 282),
+                      (1106, 220), (1112, 150)], close=True, k=0.4)
+    d.path(frock, SEP2, 'h')
+    d.lines([[(1032, y), (1106, y)] for y in (172, 188)], SEP3, 2, 'opacity="0.7"')
+    d.path('M1046,150 L1048,258 Q1068,270 1088,258 L1090,150 Z', SEP1, 'h')
+    d.lines([[(1050, 262), (1044, 296)], [(1086, 262), (1092, 296)]], SEP1, 3)
+    d.path(circle_d(1068, 240, 2.4) + ' ' + circle_d(1068, 220, 2.4), SEP3)
+    d.path(smooth_d([(1046, 294), (1068, 280), (1090, 294), (1068, 304)]), SEP0, 'h')
+    d.path('M1098,284 Q1110,250 1110,214 L1100,214 Q1098,250 1088,276 Z', SEP2, 'h')
+    hand(d, 1105, 208, 6)
     # her raised arm to the hand
     d.lines([[(1044, 286), (1024, 318), (1012, 352)]], OUT, 13)
     d.lines([[(1044, 286), (1024, 318), (1012, 352)]], SEP2, 9)
+    d.lines([[(1030, 308), (1018, 334)]], SEP3, 1.4)
     horns_hand(d, 1010, 372)
     # hair behind the head, pigtails with ribbons, then the face and a fringe
     d.path(circle_d(1068, 338, 30), SEP4, 'h')
-    d.path(ellipse_d(1036, 326, 8, 16) + ' ' + ellipse_d(1100, 326, 8, 16), SEP4, 'h')
-    d.path(ellipse_d(1036, 344, 5, 3) + ' ' + ellipse_d(1100, 344, 5, 3), SEP0, 'h')
-    person_face(d, 1068, 328, 25, 1.6)
-    d.path('M1046,338 Q1050,360 1068,360 Q1086,360 1090,338 Q1080,350 1068,348 Q1056,350 1046,338 Z', SEP4)
+    d.path(ellipse_d(1036, 318, 8, 18) + ' ' + ellipse_d(1100, 318, 8, 18), SEP4, 'h')
+    d.lines([[(1036, 308), (1034, 326)], [(1100, 308), (1102, 326)]], SEP3, 1.2)
+    d.path(ellipse_d(1036, 340, 6, 3.4) + ' ' + ellipse_d(1100, 340, 6, 3.4), SEP0, 'h')
+    d.path(rrect_d(1061, 298, 1075, 308, 3), SEP1, 'h')
+    person_face(d, 1068, 328, 25, 1.6, brow=2)
+    d.path('M1044,334 Q1046,360 1068,362 Q1090,360 1092,334 Q1084,342 1076,340 L1072,346 L1066,340 Q1056,346 1044,334 Z',
+           SEP4, 'h')
     d.comment('the date written in the corner in red ink')
     # on the ivory margin along the bottom, as photos of that age had
     d.poly(rect_pts(x0, y0, x1, y0 + 36), SEP0, None)

@@ -273,50 +273,100 @@ def pot_body(d, frozen):
 
 
 def rose(d, x, y, r, deg):
-    pet = []
-    for k in range(5):
-        a = math.radians(deg + k * 72)
-        pet.append(ellipse_d(x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a), r * 0.62, r * 0.5))
+    """A black rose seen from the front: outer petals, a cupped heart, a spiral, a wet red centre."""
+    pet, inner = [], []
+    for k in range(6):
+        a = math.radians(deg + k * 60)
+        pet.append(ellipse_d(x + r * 0.58 * math.cos(a), y + r * 0.58 * math.sin(a), r * 0.58, r * 0.46))
+    for k in range(4):
+        a = math.radians(deg + 30 + k * 90)
+        inner.append(ellipse_d(x + r * 0.3 * math.cos(a), y + r * 0.3 * math.sin(a), r * 0.42, r * 0.34))
     d.path(' '.join(pet), '#0B0B10', 'h')
-    d.path(circle_d(x, y, r * 0.62), '#1B2A41', 'h')
-    d.path('M%s,%s a%s,%s 0 1 1 %s,0' % (f(x - r * 0.35), f(y), f(r * 0.35), f(r * 0.3), f(r * 0.7)), 'none', None,
-           'stroke="#8C0F0F" stroke-width="2.4" stroke-linecap="round"')
-    d.path(circle_d(x + r * 0.05, y + r * 0.05, r * 0.16), PAL['blood'])
+    d.path(' '.join(pet), 'none', None, 'stroke="#2E4057" stroke-width="1.4" opacity="0.8"')
+    d.path(' '.join(inner), '#1B2A41', 'h')
+    d.path(circle_d(x, y, r * 0.4), '#0E1726', 'h')
+    d.path('M%s,%s a%s,%s 0 1 1 %s,0 a%s,%s 0 1 1 %s,0' % (
+        f(x - r * 0.3), f(y), f(r * 0.3), f(r * 0.26), f(r * 0.56), f(r * 0.16), f(r * 0.14), f(-r * 0.3)),
+        'none', None, 'stroke="#8C0F0F" stroke-width="2.2" stroke-linecap="round"')
+    d.path(circle_d(x + r * 0.04, y + r * 0.04, r * 0.13), PAL['fresh'])
+
+
+def bud(d, x, y, r, deg):
+    a = math.radians(deg)
+    tip = (x + r * 1.6 * math.cos(a), y + r * 1.6 * math.sin(a))
+    nx, ny = -math.sin(a) * r * 0.7, math.cos(a) * r * 0.7
+    d.path(smooth_d([(x + nx, y + ny), tip, (x - nx, y - ny), (x - math.cos(a) * r * 0.4, y - math.sin(a) * r * 0.4)]),
+           '#0B0B10', 'h')
+    d.lines([[(x, y), (x + (tip[0] - x) * 0.6, y + (tip[1] - y) * 0.6)]], '#8C0F0F', 1.6)
+    d.lines([[(x - nx * 0.9, y - ny * 0.9), (x + math.cos(a) * r * 0.5 - nx * 0.3, y + math.sin(a) * r * 0.5 - ny * 0.3)],
+             [(x + nx * 0.9, y + ny * 0.9), (x + math.cos(a) * r * 0.5 + nx * 0.3, y + math.sin(a) * r * 0.5 + ny * 0.3)]],
+            '#1F4D3A', 2.4)
 
 
 def pot_bloom():
     d = PropDoc('pot_black_roses', POT_BLOOM_BOX, 4)
     pot_body(d, frozen=False)
-    d.comment('black rose bush: thorny stems, leaves, roses with a blood-red heart')
+    d.comment('black rose bush: a dense crown of thorny canes and leaves, roses and buds with blood-red hearts')
+    rng = d.rng
+    # the shadowed mass of the bush behind everything, so it reads as one thick plant
+    lobes = []
+    for k in range(34):
+        t = math.pi * k / 33.0
+        rr = 1.0 if k % 2 else 0.9
+        lobes.append((955 - 168 * rr * math.cos(t), -610 + 330 * rr * math.sin(t) ** 0.8))
+    mass = smooth_d([(870, -640)] + lobes[2:-2] + [(1040, -640)], k=0.35)
+    d.path(mass, '#0E1726', None, 'fill-opacity="0.8"')
     stems = [[(950, -640), (930, -540), (900, -440), (870, -360)],
              [(950, -640), (975, -520), (1010, -430), (1030, -330)],
              [(948, -640), (950, -520), (955, -400), (948, -300)],
              [(940, -640), (880, -580), (830, -520), (805, -470)],
              [(960, -640), (1030, -590), (1080, -540), (1100, -480)],
-             [(930, -520), (890, -500), (860, -470)], [(985, -480), (1040, -460), (1070, -420)]]
+             [(930, -520), (890, -500), (860, -470)], [(985, -480), (1040, -460), (1070, -420)],
+             [(945, -640), (905, -600), (850, -430), (832, -390)], [(958, -640), (1000, -600), (1060, -470), (1085, -410)],
+             [(952, -600), (985, -420), (990, -320)], [(944, -600), (912, -440), (905, -330)],
+             [(900, -440), (860, -420), (828, -430)], [(1010, -430), (1040, -400), (1060, -360)],
+             [(955, -400), (925, -330), (918, -300)]]
     d.lines(stems, OUT, 10)
     d.lines(stems, '#1B2A41', 5)
+    d.lines([[(px - 1.5, py) for px, py in s_] for s_ in stems[:5]], '#2E4057', 1.6)
     thorns = []
-    rng = d.rng
-    for s in stems:
-        for (ax, ay), (bx, by) in zip(s, s[1:]):
-            for t in (0.3, 0.7):
+    for s_ in stems:
+        for (ax, ay), (bx, by) in zip(s_, s_[1:]):
+            for t in (0.25, 0.55, 0.85):
                 x, y = ax + (bx - ax) * t, ay + (by - ay) * t
                 side = rng.choice((-1, 1))
-                thorns.append(poly_d([(x - 3, y), (x + side * 12, y + 6), (x + 3, y + 2)]))
+                thorns.append(poly_d([(x - 3, y), (x + side * 13, y + 7), (x + 3, y + 2)]))
     d.path(' '.join(thorns), '#0B0B10')
-    leaves = []
-    for (x, y, a) in ((915, -500, 150), (990, -560, 30), (960, -450, 10), (860, -540, 200), (1060, -560, -20),
-                      (905, -400, 170), (1020, -400, 20), (950, -360, 100), (840, -480, 210), (1085, -500, -40)):
+    leaves, veins = [], []
+    spots = [(915, -500, 150), (990, -560, 30), (960, -450, 10), (860, -540, 200), (1060, -560, -20),
+             (905, -400, 170), (1020, -400, 20), (950, -360, 100), (840, -480, 210), (1085, -500, -40)]
+    for _ in range(30):
+        spots.append((rng.uniform(815, 1095), rng.uniform(-600, -330), rng.uniform(0, 360)))
+    for (x, y, a) in spots:
+        if abs(x - 1015) < 26 and -475 < y < -385:
+            continue  # leave the red bauble clear
         r = math.radians(a)
-        ex, ey = x + 34 * math.cos(r), y + 34 * math.sin(r)
-        nx, ny = -(ey - y) / 34 * 10, (ex - x) / 34 * 10
-        leaves.append(poly_d([(x, y), ((x + ex) / 2 + nx, (y + ey) / 2 + ny), (ex, ey), ((x + ex) / 2 - nx, (y + ey) / 2 - ny)]))
-    d.path(' '.join(leaves), '#1F4D3A', 'h', 'fill-opacity="0.55"')
-    d.path(' '.join(leaves), '#0E1726', None, 'fill-opacity="0.55"')
+        L = rng.uniform(34, 48)
+        ex, ey = x + L * math.cos(r), y + L * math.sin(r)
+        nx, ny = -(ey - y) / L * 12, (ex - x) / L * 12
+        leaves.append(smooth_d([(x, y), ((x + ex) / 2 + nx, (y + ey) / 2 + ny), (ex, ey), ((x + ex) / 2 - nx, (y + ey) / 2 - ny)]))
+        veins.append([(x, y), (x + (ex - x) * 0.8, y + (ey - y) * 0.8)])
+    half = len(leaves) // 2
+    d.path(' '.join(leaves[:half]), '#1F4D3A', 'h')
+    d.path(' '.join(leaves[half:]), '#2F6B4F', 'h')
+    d.path(' '.join(leaves), '#0E1726', None, 'fill-opacity="0.5"')
+    d.lines(veins, '#0B0B10', 1.2, 'opacity="0.8"')
     for (x, y, r, a) in ((870, -352, 30, 10), (1030, -322, 28, 40), (948, -292, 32, 0), (805, -462, 24, 60),
-                         (1100, -472, 24, 20), (860, -462, 20, 80), (1070, -412, 20, 30)):
+                         (1100, -472, 24, 20), (860, -462, 20, 80), (1070, -412, 20, 30), (832, -384, 24, 15),
+                         (990, -316, 22, 70), (905, -326, 20, 45), (1085, -404, 18, 5), (918, -296, 16, 25),
+                         (940, -420, 18, 50), (1055, -356, 17, 35)):
         rose(d, x, y, r, a)
+    for (x, y, r, a) in ((828, -430, 8, 160), (1060, -470, 8, 30), (985, -520, 7, 80), (880, -520, 7, 120),
+                         (1110, -530, 7, 20)):
+        bud(d, x, y, r, a)
+    d.comment('fallen black petals on the rim and a drop of red on the clay')
+    d.path(' '.join(ellipse_d(x, y, 8, 4) for x, y in ((880, -636), (1010, -646), (1046, -630))), '#0B0B10', 'h')
+    d.path(smooth_d([(1040, -662), (1045, -668), (1043, -684), (1039, -680)]), PAL['blood'])
     d.write_prop('Clay pot with the black rose bush (PotOverviewBloom), the pot drawn as in pot_frozen.svg.')
 
 

@@ -274,24 +274,66 @@ def candle_flame(i):
 
 
 def stuffed_stockings():
-    """All three slots bulging with presents, drawn over the plain stockings."""
-    doc = Prop('stuffed_stockings', (-500, -500, 500, -150), (0, -310), 36)
-    for x in (-330, 0, 330):
+    """All three slots bulging with presents, drawn over the plain stockings; the presents stand well
+    clear of the cuffs, in front of the mantel board, each stocking packed differently."""
+    doc = Prop('stuffed_stockings', (-500, -500, 500, -96), (0, -310), 36)
+
+    def box(pts_, fill, ribbon, tilt_top):
+        doc.poly(pts_, fill, 'o')
+        (ax, ay), (bx, by), (cx_, cy_), (dx, dy) = pts_
+        # the lit top face and a shadowed side
+        doc.poly([(dx, dy), (cx_, cy_), (cx_ + tilt_top, cy_ + 10), (dx + tilt_top, dy + 10)], fill, 'h')
+        doc.poly([(dx, dy), (cx_, cy_), (cx_ + tilt_top, cy_ + 10), (dx + tilt_top, dy + 10)], '#FFFFFF', None,
+                 'opacity="0.25"')
+        doc.poly([((ax + bx) / 2, (ay + by) / 2), (bx, by), (cx_, cy_), ((cx_ + dx) / 2, (cy_ + dy) / 2)], OUT, None,
+                 'opacity="0.2"')
+        mx0, my0 = (ax + bx) / 2, (ay + by) / 2
+        mx1, my1 = (dx + cx_) / 2, (dy + cy_) / 2
+        doc.lines([[(mx0, my0), (mx1, my1)]], ribbon, 8)
+        doc.path('M%s,%s q-20,18 -26,4 q4,-12 26,-4 q16,-20 26,-8 q-6,14 -26,8 Z' % (f(mx1 + tilt_top / 2), f(my1 + 5)),
+                 ribbon, 'h')
+
+    def cane(x0, y0, x1, y1, hook):
+        pts_ = [(x0, y0), (x1, y1), (x1 + hook * 0.5, y1 + 16), (x1 + hook, y1 + 6), (x1 + hook, y1 - 8)]
+        doc.lines([pts_], OUT, 14)
+        doc.lines([pts_], PAL['ivory'], 8)
+        stripes = []
+        for k in range(6):
+            t0, t1 = k / 6.0 + 0.02, k / 6.0 + 0.08
+            stripes.append([(x0 + (x1 - x0) * t0, y0 + (y1 - y0) * t0), (x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1)])
+        doc.lines(stripes, PAL['fresh'], 8)
+
+    def doll_arm(x0, y0, x1, y1):
+        doc.lines([[(x0, y0), (x1, y1)]], OUT, 16)
+        doc.lines([[(x0, y0), (x1, y1)]], PAL['bone'], 10)
+        doc.path(circle_d(x1, y1 + 6, 10), PAL['bone'], 'h')
+        doc.lines([[(x1 - 6, y1 + 12), (x1 - 9, y1 + 22)], [(x1, y1 + 14), (x1, y1 + 25)], [(x1 + 6, y1 + 12), (x1 + 9, y1 + 21)]],
+                  OUT, 5)
+        doc.lines([[(x1 - 6, y1 + 12), (x1 - 9, y1 + 22)], [(x1, y1 + 14), (x1, y1 + 25)], [(x1 + 6, y1 + 12), (x1 + 9, y1 + 21)]],
+                  PAL['bone'], 2.4)
+
+    for k, x in enumerate((-330, 0, 330)):
         stocking(doc, x, fat=0.08, cuff=False)
-        # presents jammed into the top
-        doc.poly([(x - 62, -260), (x - 2, -266), (x + 2, -180), (x - 58, -174)], PAL['pine1'], 'o')
-        doc.lines([[(x - 32, -263), (x - 28, -177)]], PAL['fresh'], 8)
-        doc.poly([(x + 6, -264), (x + 66, -258), (x + 60, -194), (x + 4, -200)], PAL['ivory'], 'o')
-        doc.lines([[(x + 8, -230), (x + 62, -226)], [(x + 36, -262), (x + 32, -196)]], '#8C0F0F', 7)
-        doc.path('M%s,-196 q-16,-20 -4,-24 q10,4 4,24 q16,-18 24,-8 q-8,14 -24,8 Z' % f(x + 32), '#8C0F0F', 'h')
-        # a candy cane hooked over the cuff and a doll's arm reaching out of it
-        doc.lines([[(x + 52, -300), (x + 56, -200), (x + 72, -186), (x + 86, -196)]], OUT, 14)
-        doc.lines([[(x + 52, -300), (x + 56, -200), (x + 72, -186), (x + 86, -196)]], PAL['ivory'], 8)
-        doc.lines([[(x + 53, -290), (x + 53, -280)], [(x + 54, -262), (x + 54, -252)], [(x + 55, -234), (x + 55, -224)],
-                   [(x + 60, -196), (x + 66, -190)]], PAL['fresh'], 8)
-        doc.lines([[(x - 40, -240), (x - 74, -190)]], OUT, 16)
-        doc.lines([[(x - 40, -240), (x - 74, -190)]], PAL['bone'], 10)
-        doc.path(circle_d(x - 78, -184, 10), PAL['bone'], 'h')
+        if k == 0:
+            box([(x - 66, -250), (x - 2, -256), (x + 4, -150), (x - 60, -144)], PAL['pine1'], PAL['fresh'], 6)
+            box([(x + 6, -254), (x + 64, -250), (x + 58, -176), (x + 4, -182)], PAL['ivory'], '#8C0F0F', -6)
+            cane(x + 54, -300, x + 56, -134, 26)
+            doll_arm(x - 40, -236, x - 84, -160)
+        elif k == 1:
+            box([(x - 60, -254), (x + 6, -250), (x + 2, -130), (x - 64, -134)], '#8C0F0F', PAL['brasshi'], 5)
+            box([(x + 10, -250), (x + 66, -256), (x + 70, -168), (x + 14, -164)], PAL['pine0'], PAL['ivory'], -5)
+            cane(x - 62, -300, x - 72, -140, -24)
+            # a teddy's head with one button eye peering over the cuff
+            doc.path(circle_d(x + 28, -176, 6) + ' ' + circle_d(x + 56, -172, 6), PAL['wood2'], 'h')
+            doc.path(circle_d(x + 42, -196, 18), PAL['wood2'], 'o')
+            doc.path(ellipse_d(x + 44, -204, 8, 6), PAL['bone'], 'h')
+            doc.path(circle_d(x + 35, -190, 3.4), OUT)
+            doc.lines([[(x + 46, -186), (x + 54, -194)], [(x + 54, -186), (x + 46, -194)]], OUT, 2)
+        else:
+            box([(x - 62, -252), (x - 4, -258), (x + 2, -166), (x - 56, -160)], PAL['ivory'], PAL['pine1'], 6)
+            box([(x + 2, -254), (x + 66, -250), (x + 62, -140), (x - 2, -144)], PAL['fresh'], PAL['brasshi'], -6)
+            cane(x - 50, -300, x - 40, -150, -24)
+            doll_arm(x + 44, -236, x + 88, -168)
         stocking(doc, x, loop=False, body=False)
         doc.rng.random()
     return doc

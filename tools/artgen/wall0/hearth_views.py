@@ -287,12 +287,74 @@ def smoke_puff():
     return doc
 
 
-def santa_parts(doc, burnt=False):
-    pass
+def santa_face(doc, cx, cy, r, deg=0.0, singed=False):
+    """Santa's face gone wrong: cold grey skin, sunken sockets, eyes far too wide with pin pupils, a
+    mouth stretched into a long silent scream full of small teeth, blood from the nose into the
+    moustache. Drawn upright around (cx, cy) and turned by deg (counter-clockwise on the wall)."""
+    doc.group('transform="rotate(%s %s %s)"' % (f(deg), f(cx), f(cy)))
+    skin, pallor = PAL['bone'], '#7F95AB'
+    # white hair tufts behind the ears
+    doc.path(ellipse_d(cx - r * 0.95, cy - r * 0.05, r * 0.26, r * 0.38) + ' ' +
+             ellipse_d(cx + r * 0.95, cy - r * 0.05, r * 0.26, r * 0.38), PAL['snow'], 't')
+    head = smooth_d([(cx, cy + r), (cx + r * 0.82, cy + r * 0.6), (cx + r * 0.9, cy - r * 0.1), (cx + r * 0.6, cy - r * 0.8),
+                     (cx, cy - r * 1.02), (cx - r * 0.6, cy - r * 0.8), (cx - r * 0.9, cy - r * 0.1), (cx - r * 0.82, cy + r * 0.6)])
+    doc.path(head, skin, 'o')
+    doc.path('M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (f(cx + r * 0.2), f(cy + r * 0.98), f(cx + r * 1.1), f(cy),
+                                                   f(cx + r * 0.3), f(cy - r * 0.98), f(cx + r * 0.7), f(cy),
+                                                   f(cx + r * 0.2), f(cy + r * 0.98)), pallor, None, 'opacity="0.45"')
+    # sunken sockets, then the staring eyes
+    ex, ey = r * 0.36, cy + r * 0.22
+    doc.path(ellipse_d(cx - ex, ey, r * 0.33, r * 0.3) + ' ' + ellipse_d(cx + ex, ey, r * 0.33, r * 0.3), '#2E4057', None,
+             'opacity="0.4"')
+    doc.path(ellipse_d(cx - ex, ey, r * 0.25, r * 0.22) + ' ' + ellipse_d(cx + ex, ey, r * 0.23, r * 0.24), '#EFE6D2', 'h')
+    doc.lines([[(cx - ex - r * 0.14, ey - r * 0.02), (cx - ex - r * 0.06, ey + r * 0.05)],
+               [(cx + ex + r * 0.12, ey - r * 0.06), (cx + ex + r * 0.05, ey + r * 0.02)]], '#B3121B', 1.2, 'opacity="0.8"')
+    doc.path(circle_d(cx - ex + r * 0.05, ey + r * 0.04, r * 0.05) + ' ' + circle_d(cx + ex - r * 0.02, ey + r * 0.07, r * 0.05),
+             OUT)
+    # brows flung up in terror
+    doc.lines([[(cx - ex - r * 0.32, ey + r * 0.3), (cx - ex + r * 0.2, ey + r * 0.48)],
+               [(cx + ex - r * 0.2, ey + r * 0.48), (cx + ex + r * 0.32, ey + r * 0.3)]], OUT, r * 0.2)
+    doc.lines([[(cx - ex - r * 0.32, ey + r * 0.3), (cx - ex + r * 0.2, ey + r * 0.48)],
+               [(cx + ex - r * 0.2, ey + r * 0.48), (cx + ex + r * 0.32, ey + r * 0.3)]], PAL['snow'], r * 0.12)
+    # deep lines of the cheeks
+    doc.lines([[(cx - r * 0.5, cy - r * 0.05), (cx - r * 0.42, cy - r * 0.4)], [(cx + r * 0.5, cy - r * 0.05),
+                                                                              (cx + r * 0.42, cy - r * 0.4)]], '#8A6446', 1.6)
+    # beard: ragged, soot-greyed at the tips
+    beard = smooth_d([(cx - r * 0.86, cy - r * 0.1), (cx - r * 0.95, cy - r * 0.7), (cx - r * 0.6, cy - r * 1.35),
+                      (cx - r * 0.3, cy - r * 1.2), (cx, cy - r * 1.55), (cx + r * 0.3, cy - r * 1.22),
+                      (cx + r * 0.62, cy - r * 1.4), (cx + r * 0.95, cy - r * 0.7), (cx + r * 0.86, cy - r * 0.1),
+                      (cx + r * 0.5, cy - r * 0.45), (cx - r * 0.5, cy - r * 0.45)], k=0.4)
+    doc.path(beard, PAL['snow'], 't')
+    doc.path(smooth_d([(cx - r * 0.6, cy - r * 1.2), (cx - r * 0.3, cy - r * 1.1), (cx, cy - r * 1.45), (cx + r * 0.3, cy - r * 1.12),
+                       (cx + r * 0.6, cy - r * 1.3), (cx + r * 0.4, cy - r * 1.45), (cx, cy - r * 1.6), (cx - r * 0.4, cy - r * 1.45)]),
+             '#7F95AB' if not singed else '#2B2B2E', None, 'opacity="0.7"')
+    doc.lines([[(cx - r * 0.5, cy - r * 0.7), (cx - r * 0.55, cy - r * 1.1)], [(cx + r * 0.5, cy - r * 0.7), (cx + r * 0.52, cy - r * 1.1)],
+               [(cx - r * 0.2, cy - r * 1.1), (cx - r * 0.22, cy - r * 1.35)], [(cx + r * 0.2, cy - r * 1.1), (cx + r * 0.18, cy - r * 1.4)]],
+              '#B9C9D6', 1.6)
+    # the scream: a long dark hole with a row of small teeth on top
+    mouth = smooth_d([(cx - r * 0.34, cy - r * 0.42), (cx, cy - r * 0.34), (cx + r * 0.34, cy - r * 0.42),
+                      (cx + r * 0.24, cy - r * 1.05), (cx, cy - r * 1.22), (cx - r * 0.24, cy - r * 1.05)])
+    doc.path(mouth, '#0B0B10', 't')
+    doc.path(smooth_d([(cx - r * 0.16, cy - r * 0.95), (cx + r * 0.16, cy - r * 0.95), (cx, cy - r * 1.15)]), '#8C0F0F')
+    teeth = ' '.join(poly_d([(cx + r * (k * 0.1 - 0.05), cy - r * 0.4), (cx + r * (k * 0.1 + 0.05), cy - r * 0.4),
+                             (cx + r * k * 0.1, cy - r * 0.52)]) for k in range(-2, 3))
+    doc.path(teeth, '#EFE6D2', 'h')
+    # moustache over the top lip, the red nose, the blood running down from it
+    doc.path(smooth_d([(cx, cy - r * 0.24), (cx - r * 0.3, cy - r * 0.26), (cx - r * 0.62, cy - r * 0.5), (cx - r * 0.36, cy - r * 0.38),
+                       (cx, cy - r * 0.36), (cx + r * 0.36, cy - r * 0.38), (cx + r * 0.62, cy - r * 0.5), (cx + r * 0.3, cy - r * 0.26)]),
+             PAL['snow'], 't')
+    doc.path(smooth_d([(cx - r * 0.06, cy - r * 0.28), (cx + r * 0.02, cy - r * 0.3), (cx + r * 0.01, cy - r * 0.6),
+                       (cx - r * 0.04, cy - r * 0.62)]), PAL['fresh'])
+    doc.path(ellipse_d(cx, cy - r * 0.12, r * 0.16, r * 0.13), '#D9622B', 'h')
+    if singed:
+        doc.path(' '.join(circle_d(cx + dx * r, cy + dy * r, rr * r) for dx, dy, rr in
+                          ((-0.6, 0.5, 0.18), (0.55, -0.2, 0.14), (-0.3, -0.05, 0.1), (0.2, 0.75, 0.12))),
+                 '#2B2B2E', None, 'opacity="0.55"')
+    doc.end()
 
 
 def santa_falling():
-    """Santa dropping feet first down the flue, arms flung up, his face wrong."""
+    """Santa dropping feet first down the flue, arms flung up, screaming without a sound."""
     doc = Prop('santa_falling', (-210, -40, 210, 440), (0, 200), 25, ow=4)
     red, redsh = PAL['fresh'], '#8C0F0F'
     # boots and legs (below)
@@ -302,9 +364,11 @@ def santa_falling():
     # body
     doc.path(smooth_d([(-110, 160), (110, 160), (130, 260), (90, 330), (-90, 330), (-130, 260)]), red, 'o')
     doc.path(smooth_d([(30, 170), (110, 170), (124, 260), (86, 320), (40, 320)]), redsh, None, 'opacity="0.7"')
+    doc.path(' '.join(ellipse_d(x, y, rx, 7) for x, y, rx in ((-70, 300, 22), (60, 240, 16), (-40, 226, 12))), OUT, None,
+             'opacity="0.45"')
     doc.path(rrect_d(-120, 176, 120, 206, 12), PAL['iron'], 't')
     doc.path(rrect_d(-20, 178, 20, 204, 4), PAL['brass'], 'h')
-    # arms flung up, white cuffs, mittens
+    # arms flung up, white cuffs, mittens clawing at the flue
     for s in (-1, 1):
         doc.path('M%s,300 Q%s,380 %s,420 L%s,410 Q%s,360 %s,290 Z' % (f(s * 80), f(s * 150), f(s * 170), f(s * 132),
                                                                       f(s * 118), f(s * 50)), red, 'o')
@@ -312,13 +376,7 @@ def santa_falling():
         doc.path(circle_d(s * 160, 432, 20), PAL['pine0'], 't')
     # fur hem and collar
     doc.path(rrect_d(-135, 150, 135, 176, 12), PAL['snow'], 't')
-    # head tipped back, beard blown up over the face, eyes too wide
-    doc.path(circle_d(0, 360, 56), PAL['bone'], 'o')
-    doc.path(circle_d(-20, 376, 13) + ' ' + circle_d(20, 376, 13), '#FFFFFF', 'h')
-    doc.path(circle_d(-20, 378, 4) + ' ' + circle_d(20, 372, 4), OUT)
-    doc.path('M-34,334 Q0,300 34,334 Q40,420 0,430 Q-40,420 -34,334 Z', PAL['snow'], 't',
-             'transform="translate(0 60)" fill-opacity="0.95"')
-    doc.path('M-30,336 Q0,318 30,336 Q2,344 -30,336 Z', '#8C0F0F', 'h')
+    santa_face(doc, 0, 372, 60)
     return doc
 
 
@@ -344,14 +402,13 @@ def santa_in_fire():
     doc.path('M-180,-760 Q-260,-660 -340,-660 L-350,-690 Q-270,-700 -212,-780 Z', red, 'o')
     doc.path(circle_d(-356, -672, 22), PAL['pine0'], 't')
     doc.path(ellipse_d(-330, -674, 12, 20), PAL['snow'], 't')
-    # head on the left cheek, beard singed, hat fallen
-    doc.path(circle_d(-300, -790, 54), PAL['bone'], 'o')
-    doc.path('M-350,-800 Q-320,-900 -250,-860 Q-240,-820 -260,-800 Z', PAL['snow'], 't')
-    doc.path('M-330,-860 Q-300,-880 -270,-856 L-290,-840 Z', '#2B2B2E', None, 'opacity="0.7"')
-    doc.path(circle_d(-312, -774, 12) + ' ' + circle_d(-282, -770, 12), '#FFFFFF', 'h')
-    doc.path(circle_d(-310, -776, 4) + ' ' + circle_d(-280, -768, 4), OUT)
-    doc.path('M-352,-760 Q-330,-720 -280,-728 L-260,-744 Q-300,-734 -340,-770 Z', red, 't')
-    doc.path(circle_d(-250, -740, 14), PAL['snow'], 't')
+    # the hat fallen off beside him, bobble in the ash
+    doc.path('M-392,-900 Q-360,-960 -300,-950 L-330,-900 Z', red, 'o')
+    doc.path(circle_d(-300, -952, 12), PAL['snow'], 't')
+    doc.path(rrect_d(-398, -912, -320, -896, 7), PAL['snow'], 't')
+    # head on the left cheek, beard singed, staring at the player
+    santa_face(doc, -300, -792, 52, deg=75, singed=True)
+    doc.path(smooth_d([(-330, -836), (-300, -846), (-250, -850), (-262, -858), (-320, -852)]), PAL['blood'], 'h')
     # little flames licking at the coat and the boots
     fire_flames(doc, -60, -940, 340, 110, rng, n=6)
     fire_flames(doc, 230, -900, 120, 80, rng, n=3)

@@ -757,24 +757,53 @@ def hand_box_body(d, closed=True):
                        (-HB_W + 20, HB_RIM - 50)]), '#05070C')
 
 
+FINGER_JOINTS = {0: [(0, 4), (4, -34), (26, -54), (40, -36)],      # curled back under itself
+                 1: [(0, 4), (6, -44), (28, -76), (54, -82)],      # creeping along the front
+                 2: [(0, 4), (-12, -40), (-14, -82), (-4, -118)]}  # lifted, the tip searching
+
+
 def finger(d, x, pose, curl=1.0):
-    """A grey finger poking out under the lid at x; pose 0 curled, 1 creeping, 2 lifted."""
+    """A dead finger poking out under the lid at x: three tapering joints of yellowed skin going blue
+    at the tip, creased knuckles and a cracked, dirty nail; pose 0 curled, 1 creeping, 2 lifted."""
     y = HB_RIM - 54
-    if pose == 0:
-        c = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s' % (f(x), f(y + 4), f(x + 6), f(y - 46), f(x + 30), f(y - 40),
-                                                 f(x + 44), f(y - 30), f(x + 34), f(y - 16))
-    elif pose == 1:
-        c = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s' % (f(x), f(y + 4), f(x + 2), f(y - 60), f(x + 24), f(y - 78),
-                                                 f(x + 40), f(y - 86), f(x + 50), f(y - 72))
-    else:
-        c = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s' % (f(x), f(y + 4), f(x - 16), f(y - 40), f(x - 14), f(y - 80),
-                                                 f(x - 12), f(y - 110), f(x - 2), f(y - 118))
-    d.stroke(c, OUT, 50)
-    d.stroke(c, '#7F95AB', 40)
-    d.stroke(c, '#B9C9D6', 14, 'opacity="0.6"')
-    end = c.split()[-1].split(',')
-    ex, ey = float(end[0]), float(end[1])
-    d.path(ellipse_d(ex, ey, 13, 10), '#8C0F0F', 'h')
+    pts_ = [(x + px, y + py) for px, py in FINGER_JOINTS[pose]]
+    widths = (40, 34, 28)
+    segs = list(zip(pts_, pts_[1:]))
+    for (p, q), w in zip(segs, widths):
+        d.stroke('M%s,%s L%s,%s' % (f(p[0]), f(p[1]), f(q[0]), f(q[1])), OUT, w + 10)
+    for (p, q), w in zip(segs, widths):
+        d.stroke('M%s,%s L%s,%s' % (f(p[0]), f(p[1]), f(q[0]), f(q[1])), PAL['bone'], w)
+    # the shadowed underside and the cold blue creeping into the last joint
+    for (p, q), w in zip(segs, widths):
+        dx, dy = q[0] - p[0], q[1] - p[1]
+        L = math.hypot(dx, dy) or 1.0
+        nx, ny = dy / L * w * 0.22, -dx / L * w * 0.22
+        d.stroke('M%s,%s L%s,%s' % (f(p[0] + nx), f(p[1] + ny), f(q[0] + nx), f(q[1] + ny)), '#8A6446', w * 0.45,
+                 'opacity="0.55"')
+        d.stroke('M%s,%s L%s,%s' % (f(p[0] - nx * 1.3), f(p[1] - ny * 1.3), f(q[0] - nx * 1.3), f(q[1] - ny * 1.3)),
+                 '#EFE6D2', w * 0.16, 'opacity="0.7"')
+    p, q = segs[-1]
+    d.stroke('M%s,%s L%s,%s' % (f((p[0] + q[0]) / 2), f((p[1] + q[1]) / 2), f(q[0]), f(q[1])), '#7F95AB', 24,
+             'opacity="0.5"')
+    # knuckle creases across each joint
+    creases = []
+    for (p, q), (q2, r2), w in zip(segs, segs[1:], widths[1:]):
+        dx, dy = r2[0] - p[0], r2[1] - p[1]
+        L = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / L, dx / L
+        for k in (-4, 3):
+            cx, cy = q[0] + dx / L * k, q[1] + dy / L * k
+            creases.append('M%s,%s L%s,%s' % (f(cx - nx * w * 0.4), f(cy - ny * w * 0.4), f(cx + nx * w * 0.15),
+                                               f(cy + ny * w * 0.15)))
+    d.stroke(' '.join(creases), '#5A3E2B', 3)
+    # the nail on the back of the tip, pointing along the last joint
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    ang = math.degrees(math.atan2(dy, dx))
+    nx0, ny0 = q[0] - dx * 0.12, q[1] - dy * 0.12
+    d.path(ellipse_d(nx0, ny0, 13, 9), '#5A3E2B', 'h', 'transform="rotate(%s %s %s)"' % (f(ang), f(nx0), f(ny0)))
+    d.path(ellipse_d(nx0 - 3, ny0, 6, 5), PAL['blood'], None,
+           'transform="rotate(%s %s %s)" opacity="0.85"' % (f(ang), f(nx0), f(ny0)))
+    d.stroke('M%s,%s L%s,%s' % (f(nx0 + 2), f(ny0 + 4), f(nx0 + 7), f(ny0 - 3)), '#D8CBB0', 1.6)
 
 
 FINGER_XS = (-160, -80, 10)
@@ -819,15 +848,15 @@ def rising_hand():
           'tag (star, bell, candle, holly / bell, candle, holly, star); HandBoxRoot units, pivot the forearm\'s '
           'foot (HandBoxLidOpen local (0, 60) when raised)', sw=4)
     arm = 'M-56,-20 L-50,190 Q-70,250 -60,300 L60,300 Q70,240 50,190 L56,-20 Z'
-    d.path(arm, '#7F95AB', 'o')
-    d.path('M-50,-20 L-44,190 Q-58,240 -50,290 L-24,290 Q-30,230 -18,180 L-22,-20 Z', '#B9C9D6', None,
+    d.path(arm, PAL['bone'], 'o')
+    d.path('M-50,-20 L-44,190 Q-58,240 -50,290 L-24,290 Q-30,230 -18,180 L-22,-20 Z', '#EFE6D2', None,
            'opacity="0.6"')
-    d.stroke('M20,40 Q30,120 16,180', '#2E4057', 4)
+    d.stroke('M20,40 Q30,120 16,180', '#8A6446', 4)
     # fingers pinching the tag's string
     d.path('M-60,290 Q-90,330 -70,370 Q-50,380 -40,350 L-30,320 Q-20,370 0,372 Q18,370 16,330 L20,300 Z',
-           '#7F95AB', 'o')
-    d.path('M10,300 Q40,350 66,356 Q84,350 74,330 Q60,306 50,290 Z', '#7F95AB', 'o')
-    d.path(' '.join(ellipse_d(x, y, 9, 7) for x, y in ((-68, 366), (0, 366), (70, 348))), '#8C0F0F', 'h')
+           PAL['bone'], 'o')
+    d.path('M10,300 Q40,350 66,356 Q84,350 74,330 Q60,306 50,290 Z', PAL['bone'], 'o')
+    d.path(' '.join(ellipse_d(x, y, 9, 7) for x, y in ((-68, 366), (0, 366), (70, 348))), '#5A3E2B', 'h')
     # the tag hangs from a string between the fingers
     d.stroke('M-20,360 L-18,392', OUT, 4)
     tx0, ty0, tx1, ty1 = -170, 390, 190, 490
@@ -1058,6 +1087,28 @@ def wardrobe_box():
 
 # ---------------------------------------------------------------------------------- tree top
 
+def tree_top_spike():
+    d = P('tree_top_spike', (-36, -40, 36, 80), 'The bare tip of the tree: a tin finial spike wound with wire, '
+          'ready for the star (which covers it); pivot wall (630, 600)', pivot=(0, 0), sw=3)
+    # the leader twig the finial is pushed over
+    d.stroke('M0,-38 L0,-4', OUT, 12)
+    d.stroke('M0,-38 L0,-4', PAL['wood1'], 7)
+    # the tin finial: a long thin spike with a brass collar and a bead
+    spike = 'M-11,-6 L11,-6 L6,24 L2,70 L0,78 L-2,70 L-6,24 Z'
+    d.path(spike, PAL['iron'], 'o')
+    d.path('M-7,-4 L-2,-4 L-1,60 L-3,60 Z', '#B9C9D6', None, 'opacity="0.55"')
+    d.path(rrect_d(-14, -12, 14, 0, 4), PAL['brass'], 'o')
+    d.stroke('M-10,-6 L10,-6', PAL['brasshi'], 2)
+    d.path(circle_d(0, 24, 7), PAL['brass'], 'h')
+    d.path(circle_d(-2, 26, 2.4), PAL['brasshi'])
+    # green wire wound round the twig, one loose end curled into a little hook
+    d.stroke('M-8,-30 L8,-26 M-8,-22 L8,-18 M-8,-14 L8,-10', PAL['pine1'], 3)
+    d.stroke('M8,-26 Q22,-24 22,-12 Q22,-4 14,-6', OUT, 4)
+    d.stroke('M8,-26 Q22,-24 22,-12 Q22,-4 14,-6', PAL['pine1'], 2)
+    d.rim('M-4,-10 L4,-10', 2)
+    d.save()
+
+
 def star_art():
     d = P('star_on_tree', (-110, -130, 110, 110), 'The tin star set on the tree top; pivot its centre '
           '(it sits at wall (630, 660))', pivot=(0, 0))
@@ -1150,6 +1201,7 @@ def main():
            'the cocoon centre')
     cocoon('cocoon_falling', False, 'The cocoon falling, its thread snapped; pivot the cocoon centre')
     wardrobe_box()
+    tree_top_spike()
     star_art()
     eye()
     return REGISTRY

@@ -231,7 +231,7 @@ def gift_children():
 
 def tree_top_view():
     return [
-        obj('TreeTopStarSpot', (630, 600, -8), box=[160, 160], hotspot=True),
+        obj('TreeTopStarSpot', (630, 600, -8), art='tree_top_spike', order=30, box=[160, 160]),
         obj('StarOnTree', (630, 680, -7), active=False, art='star_on_tree', order=33),
         obj('StarLightA', (630, 680, -7.2), active=False, art='star_light_a', order=32),
         obj('StarLightB', (630, 680, -7.1), active=False, art='star_light_b', order=31),
