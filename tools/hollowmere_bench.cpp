@@ -19,10 +19,18 @@
 //                    something moves) and of wall 0, unpaced: a frame's wall time, the part of it
 //                    spent inside SDL_RenderPresent, the rest (the game's own work), the main
 //                    thread's and the process's CPU, and operator new calls per frame
-//   memory           VmRSS on the settled title, VmRSS and VmHWM once all four walls were shown
+//   memory           VmRSS on the settled title, VmRSS and VmHWM once all four walls were shown;
+//                    of it the scene renderer's textures (as uploaded; the driver's copies) and
+//                    the clips' samples
 // Bare figures: first frame, idle CPU (presenting at 60 Hz), VmRSS and VmHWM.
+// HM_BENCH_SMAPS=PREFIX in the environment writes the game's /proc/self/smaps and the allocator's
+// malloc_info on the title and after the four walls (PREFIX-title.smaps, PREFIX-walls.malloc.xml,
+// ...), to see where the memory sits.
 #include <SDL.h>
 #include <dlfcn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,6 +61,7 @@
 #include "platform/content_loader.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
+#include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -128,6 +137,37 @@ long StatusKb(const char* field) {
     return -1;
 }
 
+// With HM_BENCH_SMAPS=PREFIX set, copies /proc/self/smaps to PREFIX-<stage>.smaps (each run
+// overwrites the last run's), for seeing which mappings the resident memory sits in.
+void DumpSmaps(const char* stage) {
+    const char* prefix = std::getenv("HM_BENCH_SMAPS");
+    if (!prefix || !*prefix) return;
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(std::string(prefix) + "-" + stage + ".smaps");
+    out << in.rdbuf();
+#ifdef __GLIBC__
+    // And the allocator's view: what each arena holds in use and free.
+    if (std::FILE* info = std::fopen((std::string(prefix) + "-" + stage + ".malloc.xml").c_str(), "w")) {
+        malloc_info(0, info);
+        std::fclose(info);
+    }
+#endif
+}
+
+// What the clip library's samples take, every "sfx/N" and "bgm/N" counted (the lists are dense).
+size_t ClipBytes(const ClipLibrary& clips) {
+    size_t bytes = 0;
+    for (const char* prefix : {"sfx/", "bgm/"}) {
+        for (int i = 0;; ++i) {
+            ClipPtr clip = clips.Find(prefix + std::to_string(i));
+            if (!clip) break;
+            clip->Await();
+            bytes += clip->samples.capacity() * sizeof(float) + clip->pcm16.capacity() * sizeof(int16_t);
+        }
+    }
+    return bytes;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
@@ -198,6 +238,7 @@ void MeasureFrames(const char* prefix, Engine& engine, SdlBackend& backend, bool
 
 int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds) {
     // The start-up exactly as the game's main() does it.
+    TuneAllocatorForDesktop();
     ContentStart start(content);
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
@@ -253,12 +294,17 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     Print("startup_allocs", double(gAllocations));
     if (!waitFor(kTitleX, true)) return 1;
     Print("settled_ms", SinceLaunchMs(launchNs, MonotonicNs()));
-    // The menu's own fade-in is over well within a second.
+    // The menu's own fade-in is over well within a second, but its last element appears 1.5 s into
+    // the game; a title that is ready sooner than that would count it as idle work.
     IdleCpuPercent(1.0, frame);
+    while (engine.Clock().now < 2.0 && !engine.QuitRequested()) frame();
     long long presents = gPresents;
     Print("idle_cpu_pct", IdleCpuPercent(idleSeconds, frame));
     Print("idle_presents_per_s", double(gPresents - presents) / idleSeconds);
     Print("rss_title_kb", double(StatusKb("VmRSS:")));
+    Print("textures_title_kb", double(scene.TextureBytes()) / 1024);
+    Print("clips_kb", double(ClipBytes(engine.Clips())) / 1024);
+    DumpSmaps("title");
 
     MeasureFrames("title", engine, backend);
     MeasureFrames("title_redraw", engine, backend, true);
@@ -280,6 +326,8 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
         if (!waitFor(kWallStep * float(wall), true)) return 1;
     }
     Print("rss_walls_kb", double(StatusKb("VmRSS:")));
+    Print("textures_walls_kb", double(scene.TextureBytes()) / 1024);
+    DumpSmaps("walls");
     Print("hwm_walls_kb", double(StatusKb("VmHWM:")));
     return 0;
 }
@@ -439,6 +487,9 @@ void PrintTable(const Figures& game, const Figures& bare, size_t gameRuns, size_
         {"operator new calls, launch to title", "", "startup_allocs", nullptr},
         {"resident memory, title", "MiB", "rss_title_kb", "rss_kb", 1.0 / 1024},
         {"resident memory, four walls", "MiB", "rss_walls_kb", "rss_kb", 1.0 / 1024},
+        {"  of it: textures, title", "MiB", "textures_title_kb", nullptr, 1.0 / 1024},
+        {"  of it: textures, four walls", "MiB", "textures_walls_kb", nullptr, 1.0 / 1024},
+        {"  of it: clips' samples", "MiB", "clips_kb", nullptr, 1.0 / 1024},
         {"peak resident memory, four walls", "MiB", "hwm_walls_kb", "hwm_kb", 1.0 / 1024},
         {"title: frame wall (unpaced)", "us", "title_wall_us", nullptr},
         {"title: frame wall p95", "us", "title_wall_p95_us", nullptr},

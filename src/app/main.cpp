@@ -18,6 +18,7 @@
 #include "game_registry.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
+#include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/content_loader.h"
 
@@ -74,6 +75,7 @@ void WriteStartupLines(const Logs& logs, const fs::path& logFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TuneAllocatorForDesktop();
     auto args = ParseArguments(argc, argv);
     if (!args) return 2;
     if (args->help) {

@@ -10,7 +10,9 @@ void AudioClip::StoreAs16Bit() {
     pcm16.resize(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
         pcm16[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-    samples = {};
+    // Swapped out rather than assigned {}: that would only clear it and keep the floats' memory,
+    // twice what the 16-bit copy takes.
+    std::vector<float>().swap(samples);
 }
 
 int AudioClip::Frames() const {
@@ -76,20 +78,28 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
 VoiceId AudioMixer::Play(ClipPtr clip, MixerGroup group, bool loop, float volume, double now) {
     if (!clip) return 0;
     history_.push_back({clip->name, group, loop, volume, now});
-    if (!CanSound(*clip)) return 0;
+    // A clip still being made is not waited for (the game's frame would stall on it); its voice
+    // starts once it is done.
+    const bool pending = clip->Pending();
+    if (!pending && !CanSound(*clip)) return 0;
 
     Voice v;
     v.id = nextId_++;
-    v.frames = clip->Frames();
-    v.step = ((static_cast<uint64_t>(clip->sampleRate) << kFractionBits) + outputRate_ / 2) /
-             static_cast<uint64_t>(outputRate_);
+    v.pending = pending;
     v.clip = std::move(clip);
+    if (!pending) Start(v);
     v.group = group;
     v.loop = loop;
     v.volume = volume;
     v.gain = v.target = TargetGain(v);  // no fade-in: the attack belongs to the sound
     voices_.push_back(std::move(v));
     return voices_.back().id;
+}
+
+void AudioMixer::Start(Voice& v) const {
+    v.frames = v.clip->Frames();
+    v.step = ((static_cast<uint64_t>(v.clip->sampleRate) << kFractionBits) + outputRate_ / 2) /
+             static_cast<uint64_t>(outputRate_);
 }
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {
@@ -117,6 +127,7 @@ bool AudioMixer::IsPlaying(VoiceId id) const {
 double AudioMixer::PlaybackTime(VoiceId id) const {
     if (!IsPlaying(id)) return 0;
     const Voice& v = *Find(id);
+    if (v.pending) return 0;
     return static_cast<double>(v.position) / static_cast<double>(kOneFrame) / v.clip->sampleRate;
 }
 
@@ -127,6 +138,21 @@ void AudioMixer::Render(float* stereoOut, int frames) {
     std::fill(stereoOut, stereoOut + 2 * static_cast<size_t>(frames), 0.0f);
 
     for (Voice& v : voices_) {
+        if (v.pending) {
+            if (v.stopping) {
+                v.ended = true;  // stopped before a sample of it sounded
+                continue;
+            }
+            if (v.clip->Pending()) continue;
+            v.pending = false;
+            if (!CanSound(*v.clip)) {
+                v.ended = true;
+                continue;
+            }
+            Start(v);
+            v.gain = v.target = TargetGain(v);  // as Play would have started it
+            v.rampLeft = 0;
+        }
         // Parameter, volume and stop changes since the last block all land here, as glides.
         if (const float target = TargetGain(v); target != v.target) BeginGlide(v, target);
         if (v.stopping && v.rampLeft == 0) v.ended = true;  // already silent

@@ -10,9 +10,14 @@
 // - A looping voice wraps sample-accurately; a one-shot ends after exactly its length.
 // - The sum passes a peak limiter: material below the knee comes out bit for bit, louder
 //   peaks bend smoothly under the ceiling, so the output never exceeds ±1 and never flattens.
+// - A clip still being synthesised in the background is not waited for: its voice is playing
+//   from Play on, silent at position 0, and starts from the clip's beginning in the first Render
+//   after the clip is done (one that turns out unable to sound then just ends). Stopping it
+//   before then ends it unheard.
 // - Single-threaded and deterministic; Render allocates nothing.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -35,6 +40,10 @@ struct AudioClip {
 
     void Await() const {
         if (ready.valid()) ready.wait();
+    }
+    // Still being synthesised: reading anything above would have to wait.
+    bool Pending() const {
+        return ready.valid() && ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
     // Moves samples into pcm16.
     void StoreAs16Bit();
@@ -97,6 +106,7 @@ private:
         uint64_t position = 0;  // in [0, frames)
         MixerGroup group = MixerGroup::SFX;
         bool loop = false;
+        bool pending = false;   // the clip is still being synthesised; frames and step are not set yet
         bool stopping = false;
         bool ended = false;
         float volume = 1;
@@ -122,6 +132,8 @@ private:
     std::vector<PlayRecord> history_;
 
     float TargetGain(const Voice&) const;
+    // Frames and step from the clip, once it can be read.
+    void Start(Voice&) const;
     const Voice* Find(VoiceId) const;
     Voice* Find(VoiceId);
     void BeginGlide(Voice&, float target) const;

@@ -18,7 +18,7 @@ void LoadContent(Engine& engine, const std::filesystem::path& contentDir);
 // The desktop's start-up, where synthesising every sound would keep the window waiting: the
 // synthesis starts on construction, before there is an engine, and runs on while the window opens
 // and the scene loads. The clips are in the engine's library from Load on; one that is not done yet
-// makes whoever reads it (plays it, asks its length) wait for it.
+// makes whoever reads it (asks its length) wait for it, and one played then starts once it is done.
 class ContentStart {
 public:
     explicit ContentStart(std::filesystem::path contentDir);

@@ -169,8 +169,8 @@ void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& libra
 
 // The same in the background, so that the window and the scene need not wait for it. The
 // constructor reads the two files and adds every clip to `library` at once, still empty: a clip
-// is filled in when it is done, and until then reading it (Frames, Length, playing it) waits for
-// it. Music comes first, lowest number first. Finish waits for the rest and writes the
+// is filled in when it is done, and until then reading it (Frames, Length) waits for it; the
+// mixer plays it from when it is done. Music comes first, lowest number first. Finish waits for the rest and writes the
 // diagnostics; the destructor waits too. The library and the clips may be used meanwhile from
 // the thread that made this, but Logs only through Finish.
 class LibrarySynthesis {

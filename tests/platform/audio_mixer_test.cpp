@@ -327,7 +327,7 @@ TEST(AudioMixer, ASixteenBitClipPlaysAsItsFloats) {
         const ClipPtr floats = Clip(samples, c.channels, c.rate);
         auto sixteen = std::make_shared<AudioClip>(*floats);
         sixteen->StoreAs16Bit();
-        ASSERT_TRUE(sixteen->samples.empty());
+        ASSERT_EQ(sixteen->samples.capacity(), 0u);  // the floats' memory is given back, not just cleared
         ASSERT_EQ(sixteen->Frames(), floats->Frames());
         AudioMixer a, b;
         a.Play(floats, MixerGroup::SFX, c.loop, 0.8f);
@@ -389,4 +389,42 @@ TEST(AudioMixer, HistoryHasOneRecordPerPlayGivenAClip) {
     EXPECT_EQ(mixer.History().size(), 3u) << "rendering records nothing";
     mixer.ClearHistory();
     EXPECT_TRUE(mixer.History().empty());
+}
+
+// A clip still being synthesised is played without waiting for it: silent until it is done, then
+// from its first sample, exactly as if it had been ready; stopped before then, it is never heard.
+TEST(AudioMixer, AClipStillBeingMadePlaysFromItsStartOnceDone) {
+    const ClipPtr ready = Sine(0.5f, 440, 3000);
+    for (bool stopEarly : {false, true}) {
+        SCOPED_TRACE(stopEarly ? "stopped while pending" : "played");
+        std::promise<void> done;
+        auto pending = std::make_shared<AudioClip>();
+        pending->name = "bgm/test";
+        pending->ready = done.get_future().share();
+        AudioMixer mixer;
+        const VoiceId id = mixer.Play(pending, MixerGroup::BGM, false, 0.7f);
+        ASSERT_NE(id, 0u);
+        EXPECT_TRUE(mixer.IsPlaying(id));
+        EXPECT_EQ(mixer.PlaybackTime(id), 0.0);
+        for (float s : Render(mixer, 700, 256)) ASSERT_EQ(s, 0.0f);
+        if (stopEarly) mixer.Stop(id);
+
+        // What the synthesiser does when the clip is done.
+        pending->sampleRate = ready->sampleRate;
+        pending->channels = ready->channels;
+        pending->samples = ready->samples;
+        done.set_value();
+
+        const auto out = Render(mixer, 4000, 512);
+        if (stopEarly) {
+            for (float s : out) ASSERT_EQ(s, 0.0f);
+            EXPECT_EQ(mixer.VoiceCount(), 0);
+            continue;
+        }
+        AudioMixer reference;
+        reference.Play(ready, MixerGroup::BGM, false, 0.7f);
+        const auto expected = Render(reference, 4000, 512);
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], expected[i]) << "sample " << i;
+        EXPECT_FALSE(mixer.IsPlaying(id));  // and it ended after exactly its length
+    }
 }

@@ -352,7 +352,7 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
     for (int n = 0; n <= 8; ++n) {
         const std::string name = "sfx/" + std::to_string(n);
         EXPECT_EQ(background.Find(name)->pcm16, library.Find(name)->pcm16) << name;
-        EXPECT_TRUE(background.Find(name)->samples.empty()) << name;
+        EXPECT_EQ(background.Find(name)->samples.capacity(), 0u) << name;
         EXPECT_FALSE(background.Find(name)->pcm16.empty()) << name;
     }
 }

@@ -4,6 +4,7 @@
 
 RasterQueue::RasterQueue(int threads) {
     threads = std::max(1, threads);
+    threads_ = threads;
     workers_.reserve(size_t(threads));
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -24,6 +25,21 @@ void RasterQueue::Push(uint64_t id, std::function<void()> work, int priority) {
         queued_[std::clamp(priority, 0, kPriorities - 1)].push_back({id, std::move(work)});
     }
     wake_.notify_one();
+}
+
+bool RasterQueue::Promote(uint64_t id, int priority) {
+    std::lock_guard lock(mutex_);
+    priority = std::clamp(priority, 0, kPriorities - 1);
+    for (int from = priority + 1; from < kPriorities; ++from) {
+        auto& q = queued_[from];
+        auto it = std::find_if(q.begin(), q.end(), [id](const Job& job) { return job.id == id; });
+        if (it == q.end()) continue;
+        queued_[priority].push_back(std::move(*it));
+        q.erase(it);
+        wake_.notify_all();  // it may start where a less urgent one could not
+        return true;
+    }
+    return false;
 }
 
 int RasterQueue::DropQueued(const std::function<bool(uint64_t)>& drop) {
@@ -51,15 +67,26 @@ bool RasterQueue::Empty() const {
     return true;
 }
 
+std::deque<RasterQueue::Job>* RasterQueue::Startable() {
+    for (int p = 0; p < kPriorities; ++p) {
+        if (queued_[p].empty()) continue;
+        if (p == 0 || runningUrgent_ < std::max(1, threads_ - 1)) return &queued_[p];
+        return nullptr;  // what is queued next waits for an urgent job to finish
+    }
+    return nullptr;
+}
+
 void RasterQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !Empty(); });
+        std::deque<Job>* q = nullptr;
+        wake_.wait(lock, [&] { return stopping_ || (q = Startable()) != nullptr; });
         if (stopping_) return;
-        auto& q = *std::find_if(std::begin(queued_), std::end(queued_), [](const auto& d) { return !d.empty(); });
-        Job job = std::move(q.front());
-        q.pop_front();
+        bool urgent = q == &queued_[0];
+        Job job = std::move(q->front());
+        q->pop_front();
         ++running_;
+        if (urgent) ++runningUrgent_;
         lock.unlock();
         try {
             job.work();
@@ -69,6 +96,10 @@ void RasterQueue::Work() {
         job.work = nullptr;  // release what the job captured before reporting it done
         lock.lock();
         --running_;
+        if (urgent) {
+            --runningUrgent_;
+            wake_.notify_all();  // a less urgent job may start now
+        }
         finished_.push_back(job.id);
         idle_.notify_all();
     }

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "platform/engine.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +23,11 @@ constexpr int kMaxTilesPerPicture = 256;
 // Off-screen pictures are rasterised ahead only while the textures stay under this share of the
 // budget, so prefetching never pushes out what is on screen.
 constexpr size_t kPrefetchShareNumerator = 3, kPrefetchShareDenominator = 4;
+
+// Past this share of the budget, the sharp rasters of pictures that are not near (walls left
+// behind, close-ups closed) go, least recently drawn first, each picture's smallest raster kept as
+// its stand-in: returning there shows that at once and the sharp raster soon after.
+constexpr size_t kFarShareNumerator = 1, kFarShareDenominator = 2;
 
 // A far picture's raster ahead is this many buckets below its scale: a quarter of it each way,
 // a sixteenth of the memory.
@@ -58,14 +67,24 @@ void Unpremultiply(RasterImage& image) {
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 
+// The cores this process may run on, which a CPU mask or a container can make fewer than the
+// hardware has; more workers than that only take turns with the one that matters.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, fs::path artDir, int workerThreads)
     : renderer_(renderer),
       artDir_(std::move(artDir)),
       text_(TextRaster::DefaultFamilies(), 8),
-      queue_(workerThreads > 0 ? workerThreads
-                               : std::clamp(int(std::thread::hardware_concurrency()), 1, 4)) {
+      queue_(workerThreads > 0 ? workerThreads : std::clamp(UsableCores(), 1, 4)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
         maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -228,6 +247,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
     bool near = partIn(float(view.clipX0) - clipW, float(view.clipY0) - clipH, float(view.clipX1) + clipW,
                        float(view.clipY1) + clipH);
     bool onScreen = near && partIn(float(view.clipX0), float(view.clipY0), float(view.clipX1), float(view.clipY1));
+    if (near) p.nearFrame = frame_;
     bool visible = onScreen && !transparent;
 
     int bucket = BucketFor(scale);
@@ -247,8 +267,12 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
         }
         Raster& r = p.wholes[bucket];
         r.wanted = frame_;
-        if (!r.texture && !r.failed && !r.ticket)
-            RequestWhole(sprite.image, p, bucket, onScreen ? Ahead::OnScreen : Ahead::Near);
+        Ahead ahead = onScreen ? Ahead::OnScreen : Ahead::Near;
+        if (!r.texture && !r.failed && !r.ticket) RequestWhole(sprite.image, p, bucket, ahead);
+        else if (r.ticket && int(ahead) < r.priority) {
+            toPromote_.push_back(r.ticket);  // asked for ahead, and on screen now
+            r.priority = int(ahead);
+        }
         if (!visible) return;
         if (r.texture) {
             DrawFrom(r, bs, 0, 0, pic, 0, 0, pw, ph, colour);
@@ -455,9 +479,12 @@ SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
     job->image = image;
     std::string path = (artDir_ / image).string();
     std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
+    ++loading_;
     Submit(std::move(job), [out, path] {
         std::string error;
-        out->picture = SvgPicture::Load(path, &error);
+        // The size only; the document is parsed by the first render, so a picture seen far away
+        // first costs nothing until its stand-in is made, behind what is on screen.
+        out->picture = SvgPicture::Open(path, &error);
         if (!out->picture) out->error = error.empty() ? "unreadable" : error;
     }, int(Ahead::OnScreen));
     return p;
@@ -465,6 +492,7 @@ SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
 
 void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucket, Ahead ahead) {
     bool prefetch = ahead != Ahead::OnScreen;
+    if (prefetch && loading_ > 0) return;  // what is on screen may not be known yet
     if (prefetch && textureBytes_ > budget_ / kPrefetchShareDenominator * kPrefetchShareNumerator) return;
     auto job = std::make_shared<Job>();
     job->kind = Job::Kind::Whole;
@@ -474,8 +502,11 @@ void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucke
     std::shared_ptr<SvgPicture> picture = p.picture;
     float scale = BucketScale(bucket);
     bool convert = !premultiplied_;
+    p.documentHeld = true;  // the render parses it again if it was dropped
+    p.wholes[bucket].priority = int(ahead);
     p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert] {
         out->raster = picture->Render(scale);
+        if (out->raster.pixels.empty()) out->error = picture->ParseError();
         if (convert) Unpremultiply(out->raster);
     }, int(ahead));
 }
@@ -490,8 +521,10 @@ void SceneRenderer::RequestTile(const std::string& image, Picture& p, TileKey ke
     std::shared_ptr<SvgPicture> picture = p.picture;
     float scale = BucketScale(key.bucket);
     bool convert = !premultiplied_;
+    p.documentHeld = true;  // the render parses it again if it was dropped
     p.tiles[key].ticket = Submit(std::move(job), [out, picture, scale, x, y, w, h, convert] {
         out->raster = picture->RenderRegion(scale, x, y, w, h);
+        if (out->raster.pixels.empty()) out->error = picture->ParseError();
         if (convert) Unpremultiply(out->raster);
     }, int(Ahead::OnScreen));
 }
@@ -542,6 +575,11 @@ void SceneRenderer::EndFrame() {
             }
             keep = slot && slot->wanted == frame_;
             if (!keep && slot) slot->ticket = 0;
+        } else if (job.kind == Job::Kind::Drop) {
+            // Near again before it ran: the document stays.
+            auto p = pictures_.find(std::string_view(job.image));
+            keep = p == pictures_.end() || p->second.nearFrame != frame_;
+            if (!keep) p->second.documentHeld = true;
         } else if (job.kind == Job::Kind::Text) {
             auto l = labels_.find(job.label);
             keep = l != labels_.end() && l->second.pendingTicket == ticket && l->second.seen == frame_;
@@ -550,6 +588,9 @@ void SceneRenderer::EndFrame() {
         if (!keep) jobs_.erase(it);
         return !keep;
     });
+    for (uint64_t ticket : toPromote_) queue_.Promote(ticket, int(Ahead::OnScreen));
+    toPromote_.clear();
+    DropDistantDocuments();
     for (auto& [ticket, work, priority] : toPush_) queue_.Push(ticket, std::move(work), priority);
     toPush_.clear();
 
@@ -565,8 +606,47 @@ void SceneRenderer::EndFrame() {
     Evict();
 }
 
+void SceneRenderer::DropDistantDocuments() {
+    for (auto& [name, p] : pictures_) {
+        if (!p.documentHeld || p.nearFrame == frame_) continue;
+        bool pending = false;
+        for (const auto& [bucket, r] : p.wholes) pending = pending || r.ticket;
+        for (const auto& [key, r] : p.tiles) pending = pending || r.ticket;
+        if (pending) continue;  // after that raster, then
+        p.documentHeld = false;
+        auto job = std::make_shared<Job>();
+        job->kind = Job::Kind::Drop;
+        job->image = name;
+        // Behind every raster: one that wants this picture after all parses it again.
+        Submit(std::move(job), [picture = p.picture] { picture->DropDocument(); }, int(Ahead::Far));
+    }
+}
+
 void SceneRenderer::Evict() {
-    if (textureBytes_ <= budget_) return;
+    if (textureBytes_ <= budget_ / kFarShareDenominator * kFarShareNumerator) return;
+    evictScratch_.clear();
+    for (auto& [name, p] : pictures_) {
+        if (p.nearFrame == frame_) continue;
+        const Raster* standIn = nullptr;  // the smallest whole raster (the map is by bucket)
+        for (auto& [bucket, r] : p.wholes) {
+            if (!r.texture) continue;
+            if (!standIn) standIn = &r;
+            else if (r.lastDrawn < frame_) evictScratch_.emplace_back(r.lastDrawn, &r);
+        }
+        for (auto& [key, r] : p.tiles)
+            if (r.texture && r.lastDrawn < frame_) evictScratch_.emplace_back(r.lastDrawn, &r);
+    }
+    std::sort(evictScratch_.begin(), evictScratch_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [lastDrawn, r] : evictScratch_) {
+        if (textureBytes_ <= budget_ / kFarShareDenominator * kFarShareNumerator) break;
+        DestroyTexture(*r);
+    }
+    if (textureBytes_ <= budget_) {
+        evictScratch_.clear();
+        ForgetEmptyTiles();
+        return;
+    }
     evictScratch_.clear();
     auto consider = [&](Raster& r) {
         if (r.texture && r.lastDrawn < frame_) evictScratch_.emplace_back(r.lastDrawn, &r);
@@ -583,6 +663,10 @@ void SceneRenderer::Evict() {
         DestroyTexture(*r);
     }
     evictScratch_.clear();
+    ForgetEmptyTiles();
+}
+
+void SceneRenderer::ForgetEmptyTiles() {
     // Tile slots that hold nothing any more are forgotten, so panning around does not pile them up.
     for (auto& [name, p] : pictures_)
         std::erase_if(p.tiles, [](const auto& kv) {
@@ -615,16 +699,25 @@ void SceneRenderer::Finish(uint64_t ticket, Job& job) {
     };
     switch (job.kind) {
     case Job::Kind::Load: {
+        --loading_;
         auto p = pictures_.find(std::string_view(job.image));
         if (p == pictures_.end()) return;
         p->second.picture = std::move(job.picture);
+        p->second.documentHeld = p->second.picture && p->second.picture->HoldsDocument();
         if (!p->second.picture) diagnostics_.push_back("cannot load " + job.image + ": " + job.error);
         return;
     }
+    case Job::Kind::Drop: return;
     case Job::Kind::Whole:
     case Job::Kind::Tile: {
         auto p = pictures_.find(std::string_view(job.image));
         if (p == pictures_.end()) return;
+        if (!job.error.empty() && p->second.picture) {
+            // Its document did not parse when the render asked for it: the picture failed to load.
+            diagnostics_.push_back("cannot load " + job.image + ": " + job.error);
+            p->second.picture = nullptr;
+            p->second.documentHeld = false;
+        }
         Raster* slot = nullptr;
         if (job.kind == Job::Kind::Whole) {
             auto r = p->second.wholes.find(job.bucket);

@@ -42,12 +42,17 @@ class Engine;
 //   next scroll) are rasterised too, so turning there does not show them empty; far ones (close-ups,
 //   other rooms) only at a sixteenth of the pixels, as the stand-in shown on arriving there until
 //   the sharp raster is in. Both only while the textures fit comfortably in the budget; tiles only
-//   for what is visible. What is on screen is rasterised before anything near, and near before far.
+//   for what is visible. What is on screen is rasterised before anything near, and near before far;
+//   nothing is asked for ahead while pictures are still being opened (one of them may be on screen).
+//   Only pictures near or on screen keep their parsed documents; the others are parsed again when
+//   they are next rasterised.
 // - A text label is drawn centred on its object's position, at its font size times the output
 //   pixels per world unit times the object's world scale; a box width wraps it. Its colour
 //   multiplies the glyphs. Until a changed label's new raster is ready, its last one stays.
 // - Textures not drawn in the current frame are evicted, least recently drawn first, once the
-//   resident textures pass the budget. Uploading is the only raster work Draw does.
+//   resident textures pass the budget; past half of it, the sharp rasters of pictures that are not
+//   near already go, each picture's smallest raster staying as its stand-in. Uploading is the only
+//   raster work Draw does.
 // - A picture that cannot be loaded is reported once to the engine's diagnostics ("assets: ...")
 //   and draws nothing.
 // - The renderer is used from one thread (the one that owns the SDL renderer), and must be
@@ -58,7 +63,7 @@ public:
     static constexpr int kTileSize = 1024;                  // pixels a side of a zoomed picture's tile
     static constexpr size_t kDefaultBudget = size_t(96) << 20;  // bytes of resident textures
 
-    // workerThreads 0: the hardware's concurrency, at most 4.
+    // workerThreads 0: the cores the process may run on (its CPU mask), at most 4.
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, int workerThreads = 0);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -112,6 +117,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // pixels
         uint64_t ticket = 0;        // the job making it, 0 when none is queued or running
+        int priority = 0;           // the job's place on the queue (Ahead)
         uint64_t wanted = 0;        // the last frame that asked for it
         uint64_t lastDrawn = 0;     // frame
         bool failed = false;        // rasterising or uploading gave nothing; not tried again
@@ -122,6 +128,10 @@ private:
     };
     struct Picture {
         std::shared_ptr<SvgPicture> picture;  // null until loaded, and for good when it failed
+        // The parsed document is kept while the picture is near or on screen; others drop it once
+        // their rasters are made (a render parses it again).
+        bool documentHeld = false;
+        uint64_t nearFrame = 0;  // the last frame it was near or on screen
         std::map<int, Raster> wholes;   // by scale bucket
         std::map<TileKey, Raster> tiles;
     };
@@ -142,7 +152,7 @@ private:
     };
     // A queued or running job and what it brings back.
     struct Job {
-        enum class Kind { Load, Whole, Tile, Text };
+        enum class Kind { Load, Whole, Tile, Text, Drop };
         Kind kind = Kind::Load;
         std::string image;
         int bucket = 0;
@@ -200,7 +210,10 @@ private:
     uint64_t Submit(std::shared_ptr<Job> job, std::function<void()> work, int priority);
     int WholeLimit() const;
     void EndFrame();
+    // Drops the parsed documents of pictures that were not near this frame and have no raster on its way.
+    void DropDistantDocuments();
     void Evict();
+    void ForgetEmptyTiles();
     // 0xRRGGBBAA for the vertices, premultiplied when the renderer blends premultiplied textures.
     uint32_t VertexColour(Color c) const;
 
@@ -211,6 +224,7 @@ private:
     size_t budget_ = kDefaultBudget;
     size_t textureBytes_ = 0;
     int uploads_ = 0;
+    int loading_ = 0;  // pictures whose size is still being read: until then nothing is asked for ahead
     uint64_t frame_ = 0;
     uint64_t nextTicket_ = 1;
     uint64_t lastSignature_ = 0;
@@ -232,6 +246,7 @@ private:
         int priority = 0;  // Ahead
     };
     std::vector<Pending> toPush_;  // pushed at the frame's end
+    std::vector<uint64_t> toPromote_;  // queued jobs whose pictures came on screen, moved up at the frame's end
     std::vector<std::string> diagnostics_;  // waiting for the next Draw's engine
     std::vector<DrawItem> items_;
     std::vector<uint64_t> finished_;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/engine.h"
+#include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
 
 namespace {
@@ -322,6 +323,10 @@ void SdlBackend::Present(Engine& engine) {
         scene_->Draw(engine, screen_.width_, screen_.height_);
         SDL_RenderPresent(renderer_);
     }
+    // A burst of rasterising just ended: what its buffers and parsing left free goes back.
+    bool rastering = scene_->Busy();
+    if (rasteringBefore_ && !rastering) ReturnFreedMemory();
+    rasteringBefore_ = rastering;
     // After the draw: the first one (fonts, first uploads) is slow, and the device starts only
     // once it is done.
     FeedAudio(engine, engine.Clock().delta);

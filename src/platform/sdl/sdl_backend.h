@@ -117,6 +117,7 @@ private:
     std::unique_ptr<FileStorage> storage_;
     InputQueue queue_;
     bool redraw_ = true;          // the window was exposed or resized since the last draw
+    bool rasteringBefore_ = false;  // the scene renderer had work pending at the last Present
 
     uint64_t lastPoll_ = 0;       // performance counter at the last Poll (the frame's start); 0 before the first
     double refreshSeconds_ = 1.0 / 60;

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -78,12 +82,113 @@ std::string TakeMessage(GError* error, const char* fallback) {
     return text;
 }
 
+// A plain number, optionally in "px": what rsvg takes for user units at any dpi.
+std::optional<double> PlainPixels(std::string_view text) {
+    if (text.size() > 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
+    if (text.empty() || text.size() > 32) return std::nullopt;
+    std::string copy(text);
+    char* end = nullptr;
+    double v = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The picture's size from the attributes of the document's root <svg> element, as rsvg works it
+// out (width and height when both are absolute, else the viewBox), when they say it plainly:
+// both in pixels, or neither given and a viewBox. Anything else (other units, percentages, an
+// entity, a root that is not a plain <svg>) is left to the parser.
+std::optional<std::pair<double, double>> PlainRootSize(const std::string& bytes) {
+    size_t at = 0;
+    for (;;) {  // past the XML declaration, comments and a doctype
+        at = bytes.find('<', at);
+        if (at == std::string::npos || at + 1 >= bytes.size()) return std::nullopt;
+        if (bytes[at + 1] == '?') at = bytes.find("?>", at);
+        else if (bytes.compare(at, 4, "<!--") == 0) at = bytes.find("-->", at);
+        else if (bytes[at + 1] == '!') at = bytes.find('>', at);
+        else break;
+        if (at == std::string::npos) return std::nullopt;
+    }
+    if (bytes.compare(at, 4, "<svg") != 0 || at + 4 >= bytes.size()) return std::nullopt;
+    size_t end = bytes.find('>', at);
+    if (end == std::string::npos) return std::nullopt;
+    std::string_view tag(bytes.data() + at + 4, end - at - 4);
+    if (!tag.empty() && !std::isspace(static_cast<unsigned char>(tag[0])) && tag[0] != '/') return std::nullopt;
+    if (tag.find('&') != std::string_view::npos) return std::nullopt;
+    std::optional<std::string_view> width, height, viewBox;
+    size_t i = 0;
+    while (i < tag.size()) {
+        while (i < tag.size() && (std::isspace(static_cast<unsigned char>(tag[i])) || tag[i] == '/')) ++i;
+        if (i >= tag.size()) break;
+        size_t nameStart = i;
+        while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        std::string_view name = tag.substr(nameStart, i - nameStart);
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') return std::nullopt;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+        char quote = tag[i++];
+        size_t close = tag.find(quote, i);
+        if (close == std::string_view::npos) return std::nullopt;
+        std::string_view value = tag.substr(i, close - i);
+        i = close + 1;
+        if (name == "width") width = value;
+        else if (name == "height") height = value;
+        else if (name == "viewBox") viewBox = value;
+    }
+    if (width && height) {
+        auto w = PlainPixels(*width), h = PlainPixels(*height);
+        if (w && h) return std::pair{*w, *h};
+        return std::nullopt;
+    }
+    if (width || height || !viewBox) return std::nullopt;
+    double box[4];
+    std::string list(*viewBox);
+    for (char& c : list)
+        if (c == ',') c = ' ';
+    const char* p = list.c_str();
+    for (double& v : box) {
+        char* next = nullptr;
+        v = std::strtod(p, &next);
+        if (next == p || !std::isfinite(v)) return std::nullopt;
+        p = next;
+    }
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (*p) return std::nullopt;
+    return std::pair{box[2], box[3]};
+}
+
+// Reads and parses an SVG file, shape opacity folded; null and `why` on failure.
+RsvgHandle* ParseSvg(const std::string& path, bool& drawsText, std::string& why) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, why)) return nullptr;
+    FoldShapeOpacity(bytes);  // translucent shapes without a layer each: the same pixels, far sooner
+
+    std::lock_guard parsing(ParseMutex());
+    GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), static_cast<gssize>(bytes.size()),
+                                                               nullptr);
+    GFile* base = g_file_new_for_path(path.c_str());  // resolves the picture's relative hrefs
+    GError* parseError = nullptr;
+    RsvgHandle* svg = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &parseError);
+    g_object_unref(base);
+    g_object_unref(stream);
+    if (!svg) {
+        why = "not a valid SVG: " + TakeMessage(parseError, "unknown error");
+        return nullptr;
+    }
+    if (parseError) g_error_free(parseError);
+    rsvg_handle_set_dpi(svg, 96);  // the CSS pixel, so that mm and pt convert as in a browser
+    drawsText = MentionsText(bytes);
+    return svg;
+}
+
 }  // namespace
 
 struct SvgPicture::Source {
-    RsvgHandle* svg = nullptr;      // set for SVG pictures
+    RsvgHandle* svg = nullptr;      // set for SVG pictures while their document is parsed
     cairo_surface_t* png = nullptr;  // set for PNG pictures
     bool drawsText = false;
+    std::string parseError;          // the last parse on rendering failed
 
     Source() = default;
     Source(const Source&) = delete;
@@ -118,23 +223,9 @@ std::unique_ptr<SvgPicture> SvgPicture::Load(const std::string& path, std::strin
         width = cairo_image_surface_get_width(png);
         height = cairo_image_surface_get_height(png);
     } else {
-        std::string bytes, why;
-        if (!ReadWholeFile(path, bytes, why)) return fail(why);
-        FoldShapeOpacity(bytes);  // translucent shapes without a layer each: the same pixels, far sooner
-
-        std::lock_guard parsing(ParseMutex());
-        GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(),
-                                                                   static_cast<gssize>(bytes.size()), nullptr);
-        GFile* base = g_file_new_for_path(path.c_str());  // resolves the picture's relative hrefs
-        GError* parseError = nullptr;
-        source->svg = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr,
-                                                       &parseError);
-        g_object_unref(base);
-        g_object_unref(stream);
-        if (!source->svg) return fail("not a valid SVG: " + TakeMessage(parseError, "unknown error"));
-        if (parseError) g_error_free(parseError);
-
-        rsvg_handle_set_dpi(source->svg, 96);  // the CSS pixel, so that mm and pt convert as in a browser
+        std::string why;
+        source->svg = ParseSvg(path, source->drawsText, why);
+        if (!source->svg) return fail(why);
         if (!rsvg_handle_get_intrinsic_size_in_pixels(source->svg, &width, &height)) {
             gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
             RsvgLength lengthW{}, lengthH{};
@@ -144,7 +235,6 @@ std::unique_ptr<SvgPicture> SvgPicture::Load(const std::string& path, std::strin
             width = hasViewBox ? viewBox.width : 0;
             height = hasViewBox ? viewBox.height : 0;
         }
-        source->drawsText = MentionsText(bytes);
     }
 
     bool usable = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
@@ -153,7 +243,45 @@ std::unique_ptr<SvgPicture> SvgPicture::Load(const std::string& path, std::strin
     auto picture = std::unique_ptr<SvgPicture>(new SvgPicture(std::move(source)));
     picture->width_ = static_cast<float>(width);
     picture->height_ = static_cast<float>(height);
+    picture->path_ = path;
     return picture;
+}
+
+std::unique_ptr<SvgPicture> SvgPicture::Open(const std::string& path, std::string* error) {
+    if (HasPngName(path)) return Load(path, error);
+    std::string bytes, why;
+    if (!ReadWholeFile(path, bytes, why)) return Load(path, error);
+    auto size = PlainRootSize(bytes);
+    if (!size || !(size->first > 0) || !(size->second > 0)) return Load(path, error);
+    auto source = std::make_unique<Source>();
+    source->drawsText = MentionsText(bytes);
+    auto picture = std::unique_ptr<SvgPicture>(new SvgPicture(std::move(source)));
+    picture->width_ = static_cast<float>(size->first);
+    picture->height_ = static_cast<float>(size->second);
+    picture->path_ = path;
+    return picture;
+}
+
+std::string SvgPicture::ParseError() const {
+    std::lock_guard turn(renderMutex_);
+    return source_->parseError;
+}
+
+void SvgPicture::DropDocument() {
+    RsvgHandle* svg = nullptr;
+    {
+        std::lock_guard turn(renderMutex_);
+        if (source_->png) return;
+        svg = std::exchange(source_->svg, nullptr);
+    }
+    if (!svg) return;
+    std::lock_guard parsing(ParseMutex());  // freeing goes through the same libraries as parsing
+    g_object_unref(svg);
+}
+
+bool SvgPicture::HoldsDocument() const {
+    std::lock_guard turn(renderMutex_);
+    return source_->png || source_->svg;
 }
 
 RasterImage SvgPicture::Render(float scale) const {
@@ -186,6 +314,14 @@ RasterImage SvgPicture::RenderRegion(float scale, float x, float y, float w, flo
         std::unique_lock textTurn(SvgTextMutex(), std::defer_lock);  // always before renderMutex_
         if (source_->drawsText) textTurn.lock();
         std::lock_guard turn(renderMutex_);
+        if (!source_->png && !source_->svg) {
+            // Dropped since the last render. The file was readable then; if it is not now, the
+            // picture draws nothing, like any failed render.
+            bool drawsText = false;
+            std::string why;
+            source_->svg = ParseSvg(path_, drawsText, why);
+            source_->parseError = source_->svg ? std::string() : path_ + ": " + why;
+        }
 
         if (source_->svg) {
             RsvgRectangle viewport{-double(x) * scale, -double(y) * scale, double(width_) * scale,
@@ -193,7 +329,7 @@ RasterImage SvgPicture::RenderRegion(float scale, float x, float y, float w, flo
             GError* renderError = nullptr;
             drawn = rsvg_handle_render_document(source_->svg, cr, &viewport, &renderError) != FALSE;
             if (renderError) g_error_free(renderError);
-        } else {
+        } else if (source_->png) {
             cairo_scale(cr, scale, scale);
             cairo_translate(cr, -double(x), -double(y));
             cairo_set_source_surface(cr, source_->png, 0, 0);

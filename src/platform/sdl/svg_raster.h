@@ -19,7 +19,11 @@
 //   the picture stay transparent.
 // - Non-positive or non-finite arguments, and results wider or taller than 32767 pixels, give
 //   an empty image.
-// - Render and RenderRegion may be called from any thread. Renders of different pictures run
+// - DropDocument frees the parsed SVG document (the bulk of a loaded picture's memory) until the
+//   next render, which parses the file again and draws the same pixels; the size stays known. A
+//   picture that is only drawn now and then need not hold its document in between. PNG pictures
+//   keep their pixels.
+// - Render, RenderRegion and DropDocument may be called from any thread. Renders of different pictures run
 //   in parallel; renders of one picture take turns, and so do pictures that contain SVG text,
 //   whose font cache the SVG renderer does not guard across threads.
 class SvgPicture {
@@ -28,6 +32,11 @@ public:
     // fills *error (when error is not null) for a missing or unreadable file, a document the
     // SVG parser rejects, or a picture without a usable size.
     static std::unique_ptr<SvgPicture> Load(const std::string& path, std::string* error);
+    // The same size as Load gives, read from the root element when it states it plainly (width and
+    // height in pixels, or only a viewBox), with the parsing left to the first render; otherwise
+    // (other units, a file it cannot read that way, a PNG) exactly Load. A document that then fails
+    // to parse renders empty images, and ParseError says why.
+    static std::unique_ptr<SvgPicture> Open(const std::string& path, std::string* error);
 
     ~SvgPicture();
     SvgPicture(const SvgPicture&) = delete;
@@ -38,6 +47,10 @@ public:
 
     RasterImage Render(float scale) const;  // scale: pixels per picture unit
     RasterImage RenderRegion(float scale, float x, float y, float w, float h) const;
+    void DropDocument();
+    bool HoldsDocument() const;  // parsed and not dropped since (always true for a PNG)
+    // Why the last parse on rendering failed ("path: not a valid SVG: ..."); empty when it did not.
+    std::string ParseError() const;
 
 private:
     struct Source;  // the parsed SVG document or the decoded PNG
@@ -45,6 +58,9 @@ private:
     explicit SvgPicture(std::unique_ptr<Source> source);
 
     float width_ = 0, height_ = 0;
+    std::string path_;  // parsed again from here after DropDocument
     std::unique_ptr<Source> source_;
-    mutable std::mutex renderMutex_;  // the parsed document is not safe to share between renders
+    // The parsed document is not safe to share between renders; also guards dropping and
+    // parsing it again.
+    mutable std::mutex renderMutex_;
 };

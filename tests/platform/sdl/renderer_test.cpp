@@ -372,6 +372,64 @@ TEST_F(RendererTest, RastersAreSharedCachedAndEvictedPastTheBudget) {
     EXPECT_PIXEL(target, 480, 270, kGreen, 0);
 }
 
+// A picture far from the camera gives up its parsed document; coming back to it, and zooming into
+// it (a new raster, so a new parse), draws it as before.
+TEST_F(RendererTest, APictureLeftFarBehindIsDrawnTheSameOnReturning) {
+    Art("q.svg", kQuadrants);
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Q", "sprite": {"image": "q.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    const uint32_t before[4] = {target.At(182, 103), target.At(202, 103), target.At(182, 113), target.At(202, 113)};
+    EXPECT_EQ(before[0], kRed);
+    EXPECT_EQ(before[3], kWhite);
+
+    GameObject& camera = game.Object("/Cam");
+    camera.SetLocalPosition({100000, 0, -1000});  // many viewports away
+    target.Render(game.engine());
+    target.scene->WaitIdle();
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    const uint32_t after[4] = {target.At(182, 103), target.At(202, 103), target.At(182, 113), target.At(202, 113)};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    game.Object("/Q").SetLocalScale({4, 4, 1});
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    EXPECT_PIXEL(target, 150, 80, kRed, 0);
+    EXPECT_PIXEL(target, 250, 140, kWhite, 0);
+}
+
+// Past half the budget, a picture the camera left far behind keeps only its smallest raster, which
+// stands in at once on coming back.
+TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
+    Art("q.svg", kQuadrants);
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [100000, 0, -1000]},
+        {"name": "Q", "sprite": {"image": "q.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());  // far: the small raster ahead
+    GameObject& camera = game.Object("/Cam");
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());  // on screen: the sharp one too
+    ASSERT_EQ(target.scene->ResidentTextures().size(), 2u);
+    size_t both = target.scene->TextureBytes();
+
+    target.scene->SetTextureBudget(both + both / 2);  // half of it is less than both
+    camera.SetLocalPosition({100000, 0, -1000});
+    target.Render(game.engine());
+    auto textures = target.scene->ResidentTextures();
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_LT(textures[0].width, 40);  // the sharp raster is 40 × 20 pixels
+
+    camera.SetLocalPosition({0, 0, -1000});
+    target.DrawOnce(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().standIns, 1);
+    EXPECT_EQ(target.scene->LastFrame().missing, 0);
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    EXPECT_PIXEL(target, 182, 103, kRed, 0);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     Art("white.svg", Solid(100, 100, "#fff"));
     HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},

@@ -196,6 +196,60 @@ TEST_F(SvgPictureTest, BadFilesGiveNoPictureAndSayWhy) {
     }
 }
 
+// Open reads the size from the root element where it is stated plainly and parses on the first
+// render; whatever it does, the size and the pixels are Load's.
+TEST_F(SvgPictureTest, OpenGivesLoadsSizeAndPixelsWithoutParsingFirst) {
+    struct Case {
+        const char* name;
+        const char* svgOpen;
+        bool deferred;  // the size is read without parsing
+    };
+    const Case cases[] = {
+        {"pixels", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">)", true},
+        {"px units", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120px" height='80px'>)", true},
+        {"viewBox only, commas", R"(<?xml version="1.0"?><!-- art --><svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,60,40">)", true},
+        {"millimetres", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30mm" height="20mm" viewBox="0 0 120 80">)", false},
+        {"percentages fall back to the viewBox",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 120 80">)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Write("open.svg", std::string(c.svgOpen) +
+                                                 R"(<rect x="10" y="10" width="30" height="20" fill="#ff0000" opacity="0.5"/>)"
+                                                 R"(<circle cx="60" cy="30" r="12" fill="#00f"/></svg>)");
+        std::string error;
+        auto loaded = SvgPicture::Load(path, &error);
+        ASSERT_TRUE(loaded) << error;
+        auto opened = SvgPicture::Open(path, &error);
+        ASSERT_TRUE(opened) << error;
+        EXPECT_FLOAT_EQ(opened->Width(), loaded->Width());
+        EXPECT_FLOAT_EQ(opened->Height(), loaded->Height());
+        EXPECT_EQ(opened->HoldsDocument(), !c.deferred);
+        RasterImage expected = loaded->Render(1.5f);
+        EXPECT_EQ(opened->Render(1.5f).pixels, expected.pixels);
+        EXPECT_TRUE(opened->HoldsDocument());
+        // Dropped and parsed again by the next render: the same picture.
+        opened->DropDocument();
+        EXPECT_FALSE(opened->HoldsDocument());
+        EXPECT_EQ(opened->Render(1.5f).pixels, expected.pixels);
+        EXPECT_EQ(opened->ParseError(), "");
+    }
+
+    // A file Open cannot size by itself is Load, failures included.
+    for (const char* bad : {"a wall, some paint", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)"}) {
+        std::string error;
+        EXPECT_EQ(SvgPicture::Open(Write("bad.svg", bad), &error), nullptr) << bad;
+        EXPECT_NE(error.find("bad.svg"), std::string::npos) << error;
+    }
+    // A root that states its size but a document that does not parse renders nothing, and says why.
+    std::string path = Write("broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect)");
+    std::string error;
+    auto broken = SvgPicture::Open(path, &error);
+    ASSERT_TRUE(broken) << error;
+    EXPECT_TRUE(broken->Render(1).pixels.empty());
+    EXPECT_NE(broken->ParseError().find(path), std::string::npos) << broken->ParseError();
+}
+
 TEST_F(SvgPictureTest, UnusableRenderArgumentsGiveAnEmptyImage) {
     auto picture = LoadText("scene.svg", kScene);
     ASSERT_TRUE(picture);
