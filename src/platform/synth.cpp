@@ -10,9 +10,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#ifdef __linux__
-#include <sched.h>
-#endif
 #include <future>
 #include <functional>
 #include <map>
@@ -27,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/cores.h"
 #include "platform/log.h"
 
 #if defined(__SSE__) || defined(_M_X64)
@@ -2544,17 +2542,6 @@ ClipPtr Synthesise(const json& description, const std::string& name, int sampleR
         if (error) *error = std::string("could not be rendered: ") + e.what();
     }
     return Silence(name, sr, description);
-}
-
-// The cores this process may run on (a CPU mask, a container's limit), which can be fewer than
-// the hardware has.
-int UsableCores() {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
-#endif
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 // What a background synthesis shares between its thread and the game's.

@@ -6,10 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
+#include "platform/cores.h"
 #include "platform/engine.h"
 
 namespace fs = std::filesystem;
@@ -66,17 +63,6 @@ void Unpremultiply(RasterImage& image) {
 }
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
-
-// The cores this process may run on, which a CPU mask or a container can make fewer than the
-// hardware has; more workers than that only take turns with the one that matters.
-int UsableCores() {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
 
 }  // namespace
 
