@@ -246,6 +246,8 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     SdlBackend backend({.artDir = content / "art"});
     Engine engine(backend, registry);
     Logs& logs = engine.GetLogs();
+    backend.Show();
+    backend.PresentBlank();
     logs.SetEcho(false);
     try {
         start.Load(engine);
@@ -257,8 +259,6 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
         for (const std::string& line : *lines) std::fprintf(stderr, "%s\n", line.c_str());
     logs.SetEcho(true);
     logs.OpenFile(backend.GetStorage().Directory() / "hollowmere.log");
-    backend.Show();
-    backend.PresentBlank();
 
     NoteRenderer(backend.Renderer());
     SceneRenderer& scene = ScenePart(backend);

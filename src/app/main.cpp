@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
         SdlBackend backend({.artDir = args->content / "art"});
         Engine engine(backend, registry);
         Logs& logs = engine.GetLogs();
+        // A black window at once, the scene then loads behind it; a load error closes it again.
+        backend.Show();
+        backend.PresentBlank();
         // Held back until the scene has loaded, so that a load error is the only message.
         logs.SetEcho(false);
         try {
@@ -106,8 +109,6 @@ int main(int argc, char** argv) {
         WriteStartupLines(logs, logFile);
         logs.SetEcho(true);
         logs.OpenFile(logFile);
-        backend.Show();
-        backend.PresentBlank();
         bool reported = false;
         while (!engine.QuitRequested()) {
             engine.Frame();
