@@ -63,6 +63,7 @@
 #include "platform/engine_components.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/game_start.h"
 #include "platform/sdl/sdl_backend.h"
 
 extern char** environ;
@@ -239,26 +240,13 @@ void MeasureFrames(const char* prefix, Engine& engine, SdlBackend& backend, bool
 int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds) {
     // The start-up exactly as the game's main() does it.
     TuneAllocatorForDesktop();
-    ContentStart start(content);
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    SdlBackend backend({.artDir = content / "art"});
-    Engine engine(backend, registry);
-    Logs& logs = engine.GetLogs();
-    backend.Show();
-    backend.PresentBlank();
-    logs.SetEcho(false);
-    try {
-        start.Load(engine);
-    } catch (const SceneLoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    for (const auto* lines : {&logs.Diagnostics(), &logs.DebugLines()})
-        for (const std::string& line : *lines) std::fprintf(stderr, "%s\n", line.c_str());
-    logs.SetEcho(true);
-    logs.OpenFile(backend.GetStorage().Directory() / "hollowmere.log");
+    GameStart launch(content, registry);
+    if (!launch.Load()) return 1;
+    SdlBackend& backend = launch.Backend();
+    Engine& engine = launch.GetEngine();
 
     NoteRenderer(backend.Renderer());
     SceneRenderer& scene = ScenePart(backend);
@@ -267,10 +255,9 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
         std::fprintf(stderr, "hollowmere-bench: the scene has no /Main Camera\n");
         return 1;
     }
-    bool reported = false;
     auto frame = [&] {
         engine.Frame();
-        if (!reported) reported = start.ReportWhenDone(logs);
+        launch.AfterFrame();
     };
     // Frames until the camera is at world x `x` and a frame drew everything it wanted; false on
     // giving up. `settled` also waits for the rasters of what is off-screen.

@@ -18,9 +18,8 @@
 #include "game_registry.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
+#include "platform/sdl/game_start.h"
 #include "platform/sdl/memory_tuning.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/content_loader.h"
 
 namespace fs = std::filesystem;
 
@@ -60,18 +59,6 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     return args;
 }
 
-// What the start-up wrote while its echo was held back: to standard error and the log file.
-void WriteStartupLines(const Logs& logs, const fs::path& logFile) {
-    std::FILE* file = std::fopen(logFile.c_str(), "a");
-    for (const auto* lines : {&logs.Diagnostics(), &logs.DebugLines()}) {
-        for (const std::string& line : *lines) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            if (file) std::fprintf(file, "%s\n", line.c_str());
-        }
-    }
-    if (file) std::fclose(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,29 +77,12 @@ int main(int argc, char** argv) {
     try {
         // The sounds are synthesised beside the window's opening and the scene's loading; what
         // plays one before it is done waits for it.
-        ContentStart content(args->content);
-        SdlBackend backend({.artDir = args->content / "art"});
-        Engine engine(backend, registry);
-        Logs& logs = engine.GetLogs();
-        // A black window at once, the scene then loads behind it; a load error closes it again.
-        backend.Show();
-        backend.PresentBlank();
-        // Held back until the scene has loaded, so that a load error is the only message.
-        logs.SetEcho(false);
-        try {
-            content.Load(engine);
-        } catch (const SceneLoadError& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return 1;
-        }
-        fs::path logFile = backend.GetStorage().Directory() / "hollowmere.log";
-        WriteStartupLines(logs, logFile);
-        logs.SetEcho(true);
-        logs.OpenFile(logFile);
-        bool reported = false;
+        GameStart game(args->content, registry);
+        if (!game.Load()) return 1;
+        Engine& engine = game.GetEngine();
         while (!engine.QuitRequested()) {
             engine.Frame();
-            if (!reported) reported = content.ReportWhenDone(logs);
+            game.AfterFrame();
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hollowmere: %s\n", e.what());
