@@ -176,12 +176,12 @@ bool DataManager::LoadData(int nowSlot) {
         float x = gameData.itemImageX[j], y = gameData.itemImageY[j];
         image.SetLocalPosition({x, y, image.LocalPosition().z});
         const float row = -std::trunc((y - kFirstSlotY) / kSlotStep);
-        const int slot = (x == kSecondPageX ? 5 : 0) + (std::isfinite(row) ? int(std::clamp(row, -1.0f, 5.0f)) : -1);
-        if (row < 0 || row > 4 || slot < 0 || slot >= kSlots) {
+        if (!(row >= 0 && row <= 4)) {  // NaN fails too
             // A place no slot has: the item stays held, its picture where the file put it.
             Debug::Log("itemImages[" + std::to_string(j) + "]: no slot at " + std::to_string(x) + ", " + std::to_string(y));
             continue;
         }
+        const int slot = (x == kSecondPageX ? 5 : 0) + int(row);
         inv.itemImages[slot] = Ref<GameObject>(image);
         GameManager::instance->ItemImageMove(Ref<GameObject>(image), slot);
     }
