@@ -3,3 +3,8 @@
 #pragma once
 
 int UsableCores();
+
+// Lowers the calling thread (and the threads it starts afterwards) below the game's own: work
+// that can wait, such as making the sound library, then takes only what the window and the
+// on-screen pictures leave of the cores. Best effort; nothing happens where it is not supported.
+void LowerThisThreadsPriority();

@@ -2684,6 +2684,9 @@ LibrarySynthesis::LibrarySynthesis(const std::filesystem::path& audioDir, ClipLi
     }
     std::shared_ptr<State> shared = state_;
     thread_ = std::thread([shared] {
+        // Clips still being made are waited for only where a component needs them; the first
+        // pictures on screen matter more.
+        LowerThisThreadsPriority();
         shared->Run();
 #ifdef __GLIBC__
         // The tracks' scratch buffers (tens of MB) go back to the system instead of waiting in the
