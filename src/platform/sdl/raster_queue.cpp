@@ -50,6 +50,22 @@ int RasterQueue::DropQueued(const std::function<bool(uint64_t)>& drop) {
     return int(dropped);
 }
 
+int RasterQueue::QueuedPriority(uint64_t id) {
+    std::lock_guard lock(mutex_);
+    for (int p = 0; p < kPriorities; ++p)
+        for (const Job& job : queued_[p])
+            if (job.id == id) return p;
+    return -1;
+}
+
+void RasterQueue::Hold(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
 void RasterQueue::TakeFinished(std::vector<uint64_t>& ids) {
     std::lock_guard lock(mutex_);
     ids.insert(ids.end(), finished_.begin(), finished_.end());
@@ -68,6 +84,7 @@ bool RasterQueue::Empty() const {
 }
 
 std::deque<RasterQueue::Job>* RasterQueue::Startable() {
+    if (held_) return nullptr;
     for (int p = 0; p < kPriorities; ++p) {
         if (queued_[p].empty()) continue;
         if (p == 0 || runningUrgent_ < std::max(1, threads_ - 1)) return &queued_[p];

@@ -42,6 +42,11 @@ public:
     // Appends the ids finished since the last call to `ids`.
     void TakeFinished(std::vector<uint64_t>& ids);
 
+    // The priority job `id` waits at, or -1 when it is not waiting (started, finished, dropped).
+    int QueuedPriority(uint64_t id);
+    // While held, no job starts (running ones finish); for tests that look at the queue.
+    void Hold(bool held);
+
     // Waits until nothing is queued or running (finished ids may wait to be taken).
     void WaitIdle();
     int Threads() const { return int(workers_.size()); }
@@ -66,5 +71,6 @@ private:
     int runningUrgent_ = 0;  // running jobs of priority 0
     int threads_ = 1;        // set before the workers start, read by them
     bool stopping_ = false;
+    bool held_ = false;
     std::vector<std::thread> workers_;
 };

@@ -574,10 +574,20 @@ void SceneRenderer::EndFrame() {
         if (!keep) jobs_.erase(it);
         return !keep;
     });
-    for (uint64_t ticket : toPromote_) queue_.Promote(ticket, int(Ahead::OnScreen));
+    for (uint64_t ticket : toPromote_) {
+        // Asked for ahead and seen on screen in the same frame: it is not on the queue yet.
+        auto unpushed =
+            std::find_if(toPush_.begin(), toPush_.end(), [ticket](const Pending& p) { return p.ticket == ticket; });
+        if (unpushed != toPush_.end()) unpushed->priority = int(Ahead::OnScreen);
+        else queue_.Promote(ticket, int(Ahead::OnScreen));
+    }
     toPromote_.clear();
     DropDistantDocuments();
-    for (auto& [ticket, work, priority] : toPush_) queue_.Push(ticket, std::move(work), priority);
+    // Most urgent first: a worker woken by the first push starts on it at once, and a prefetch
+    // pushed ahead of what is on screen would hold a core for its whole raster.
+    for (int p = 0; p < RasterQueue::kPriorities; ++p)
+        for (auto& [ticket, work, priority] : toPush_)
+            if (std::clamp(priority, 0, RasterQueue::kPriorities - 1) == p) queue_.Push(ticket, std::move(work), priority);
     toPush_.clear();
 
     // Labels whose object is gone.
@@ -749,6 +759,13 @@ void SceneRenderer::DestroyTexture(Raster& r) {
     SDL_DestroyTexture(r.texture);
     textureBytes_ -= size_t(r.width) * size_t(r.height) * 4;
     r.texture = nullptr;
+}
+
+int SceneRenderer::QueuedPriority(const std::string& image, float scale) {
+    auto p = pictures_.find(std::string_view(image));
+    if (p == pictures_.end()) return -1;
+    auto r = p->second.wholes.find(BucketFor(scale));
+    return r == p->second.wholes.end() || !r->second.ticket ? -1 : queue_.QueuedPriority(r->second.ticket);
 }
 
 std::vector<SceneRenderer::TextureInfo> SceneRenderer::ResidentTextures() const {

@@ -86,6 +86,12 @@ public:
     // The label rasteriser, e.g. for its Error(). Workers use it, so touch it only while !Busy().
     TextRaster& Text() { return text_; }
 
+    // For tests that look at the raster queue: while held, no raster starts (release before
+    // waiting). QueuedPriority is where the whole raster of `image` at `scale` (pixels per picture
+    // unit) waits, 0 most urgent, or -1 when it is not waiting.
+    void HoldRasters(bool held) { queue_.Hold(held); }
+    int QueuedPriority(const std::string& image, float scale);
+
     void SetTextureBudget(size_t bytes) { budget_ = bytes; }
     size_t TextureBytes() const { return textureBytes_; }
     // Rasters uploaded since the renderer was made.

@@ -430,6 +430,29 @@ TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
     EXPECT_PIXEL(target, 182, 103, kRed, 0);
 }
 
+// A picture asked for ahead (one copy of it just off screen) and on screen in the same frame waits
+// with what is on screen, not behind the frame's prefetches; the title's buttons once did.
+TEST_F(RendererTest, APictureOnScreenAndAheadInOneFrameIsRasterisedWithWhatIsOnScreen) {
+    Art("x.svg", Solid(200, 200, "#f00"));
+    Art("y.svg", Solid(200, 200, "#0f0"));
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [100000, 0, -1000]},
+        {"name": "AheadX", "position": [4000, 0], "sprite": {"image": "x.svg"}},
+        {"name": "AheadY", "position": [-4000, 0], "sprite": {"image": "y.svg"}},
+        {"name": "HereX", "sprite": {"image": "x.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());  // far from all of them: the pictures are opened
+    target.scene->WaitIdle();
+
+    target.scene->HoldRasters(true);
+    game.Object("/Cam").SetLocalPosition({0, 0, -1000});
+    target.DrawOnce(game.engine());
+    EXPECT_EQ(target.scene->QueuedPriority("x.svg", 0.1f), 0);
+    EXPECT_GT(target.scene->QueuedPriority("y.svg", 0.1f), 0);
+    target.scene->HoldRasters(false);
+    target.Render(game.engine());
+    EXPECT_PIXEL(target, 192, 108, kRed, 0);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     Art("white.svg", Solid(100, 100, "#fff"));
     HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
