@@ -29,6 +29,10 @@ constexpr size_t kFarShareNumerator = 1, kFarShareDenominator = 2;
 // A far picture's raster ahead is this many buckets below its scale: a quarter of it each way,
 // a sixteenth of the memory.
 constexpr int kFarBucketsDown = 4;
+// Pictures in files up to this size are checked for being one flat colour, from a raster whose
+// longer side is at most this many pixels.
+constexpr size_t kFlatCheckFileBytes = 4096;
+constexpr float kFlatProbePixels = 16;
 
 // Scale buckets are powers of √2: bucket b is 2^(b/2) pixels per picture unit. A scale rounds up
 // to the next bucket, so a raster is never enlarged by more than float noise.
@@ -60,6 +64,20 @@ void Unpremultiply(RasterImage& image) {
         auto channel = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
         p = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
+}
+
+// Every pixel the picture covers whole is the same, and there are at least three of them each
+// way; the last column and row may be cut by its edge, so they are left out (a flat picture is
+// drawn from those whole pixels only).
+bool IsFlat(const RasterImage& image, float width, float height, float scale) {
+    int w = std::min(int(std::floor(width * scale + 1e-3f)), image.width);
+    int h = std::min(int(std::floor(height * scale + 1e-3f)), image.height);
+    if (w < 3 || h < 3) return false;
+    const uint32_t first = image.pixels.front();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.pixels[size_t(y) * size_t(image.width) + size_t(x)] != first) return false;
+    return true;
 }
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -236,7 +254,7 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
     if (near) p.nearFrame = frame_;
     bool visible = onScreen && !transparent;
 
-    int bucket = BucketFor(scale);
+    int bucket = p.flatBucket.value_or(BucketFor(scale));
     float bs = BucketScale(bucket);
     if (Pixels(pw, bs) <= WholeLimit() && Pixels(ph, bs) <= WholeLimit()) {
         if (!near) {
@@ -260,6 +278,17 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
             r.priority = int(ahead);
         }
         if (!visible) return;
+        if (r.texture && p.flatBucket) {
+            // Stretched edge to edge from the centres of the pixels it covers whole, so that
+            // filtering never reads the cut last column or row.
+            float fullW = std::floor(pw * bs + 1e-3f), fullH = std::floor(ph * bs + 1e-3f);
+            UvRect uv{0.5f / float(r.width), 0.5f / float(r.height), (fullW - 0.5f) / float(r.width),
+                      (fullH - 0.5f) / float(r.height)};
+            Quad(r.texture, pic, 0, 0, pw, ph, uv, colour);
+            r.lastDrawn = frame_;
+            ++stats_.drawn;
+            return;
+        }
         if (r.texture) {
             DrawFrom(r, bs, 0, 0, pic, 0, 0, pw, ph, colour);
             ++stats_.drawn;
@@ -488,9 +517,26 @@ void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucke
     std::shared_ptr<SvgPicture> picture = p.picture;
     float scale = BucketScale(bucket);
     bool convert = !premultiplied_;
+    // A small file drawn big may be one flat colour: a raster of a few pixels tells, and is then
+    // all it needs.
+    std::optional<int> probe;
+    if (!p.flatChecked && picture->FileBytes() > 0 && picture->FileBytes() <= kFlatCheckFileBytes) {
+        int small = BucketAtMost(kFlatProbePixels / std::max(picture->Width(), picture->Height()));
+        if (small < bucket) probe = small;
+        p.flatChecked = true;
+    }
     p.documentHeld = true;  // the render parses it again if it was dropped
     p.wholes[bucket].priority = int(ahead);
-    p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert] {
+    p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert, probe] {
+        if (probe) {
+            out->flatChecked = true;
+            RasterImage small = picture->Render(BucketScale(*probe));
+            if (IsFlat(small, picture->Width(), picture->Height(), BucketScale(*probe))) {
+                out->flatBucket = probe;
+                out->raster = std::move(small);
+                return;
+            }
+        }
         out->raster = picture->Render(scale);
         if (out->raster.pixels.empty()) out->error = picture->ParseError();
         if (convert) Unpremultiply(out->raster);
@@ -715,7 +761,19 @@ void SceneRenderer::Finish(uint64_t ticket, Job& job) {
             p->second.documentHeld = false;
         }
         Raster* slot = nullptr;
-        if (job.kind == Job::Kind::Whole) {
+        if (job.kind == Job::Kind::Whole && job.flatBucket) {
+            // The raster asked for is not needed: the small one found the picture flat.
+            auto asked = p->second.wholes.find(job.bucket);
+            if (asked != p->second.wholes.end() && asked->second.ticket == ticket) {
+                p->second.wholes.erase(asked);
+                p->second.flatBucket = job.flatBucket;
+                Raster& small = p->second.wholes[*job.flatBucket];
+                if (!small.texture) {
+                    small.ticket = ticket;
+                    slot = &small;
+                }
+            }
+        } else if (job.kind == Job::Kind::Whole) {
             auto r = p->second.wholes.find(job.bucket);
             if (r != p->second.wholes.end()) slot = &r->second;
         } else {

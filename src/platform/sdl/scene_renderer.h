@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -138,6 +139,11 @@ private:
         // their rasters are made (a render parses it again).
         bool documentHeld = false;
         uint64_t nearFrame = 0;  // the last frame it was near or on screen
+        // A picture of one flat colour (a fade, a dark overlay) looks the same from a raster of a
+        // few pixels scaled up, so that is the only one it gets: flatBucket, once the first
+        // raster found it flat. Only small files are checked (flatChecked once it was).
+        bool flatChecked = false;
+        std::optional<int> flatBucket;
         std::map<int, Raster> wholes;   // by scale bucket
         std::map<TileKey, Raster> tiles;
     };
@@ -167,6 +173,8 @@ private:
         LabelLook look;
         // Written by the worker, read after the job finished.
         std::shared_ptr<SvgPicture> picture;
+        bool flatChecked = false;       // the worker looked at a small raster first
+        std::optional<int> flatBucket;  // and it was one colour: raster is at this bucket instead
         RasterImage raster;
         std::string error;
     };

@@ -258,6 +258,7 @@ std::unique_ptr<SvgPicture> SvgPicture::Open(const std::string& path, std::strin
     auto picture = std::unique_ptr<SvgPicture>(new SvgPicture(std::move(source)));
     picture->width_ = static_cast<float>(size->first);
     picture->height_ = static_cast<float>(size->second);
+    picture->fileBytes_ = bytes.size();
     picture->path_ = path;
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/raster_image.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,8 @@ public:
 
     float Width() const { return width_; }    // picture units
     float Height() const { return height_; }  // picture units
+    // The file's size in bytes when Open read it whole, else 0 (unknown).
+    size_t FileBytes() const { return fileBytes_; }
 
     RasterImage Render(float scale) const;  // scale: pixels per picture unit
     RasterImage RenderRegion(float scale, float x, float y, float w, float h) const;
@@ -58,6 +61,7 @@ private:
     explicit SvgPicture(std::unique_ptr<Source> source);
 
     float width_ = 0, height_ = 0;
+    size_t fileBytes_ = 0;
     std::string path_;  // parsed again from here after DropDocument
     std::unique_ptr<Source> source_;
     // The parsed document is not safe to share between renders; also guards dropping and

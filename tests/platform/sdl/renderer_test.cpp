@@ -453,6 +453,31 @@ TEST_F(RendererTest, APictureOnScreenAndAheadInOneFrameIsRasterisedWithWhatIsOnS
     EXPECT_PIXEL(target, 192, 108, kRed, 0);
 }
 
+// A picture of one colour (a fade over the whole screen) is held as a few pixels, scaled up to the
+// same look edge to edge; one with any detail gets its raster at the scale it is shown at.
+TEST_F(RendererTest, AFlatColourPictureIsHeldAsAFewPixels) {
+    Art("fade.svg", Solid(3840, 2160, "#00f"));
+    Art("q.svg", kQuadrants);
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Fade", "sprite": {"image": "fade.svg"}},
+        {"name": "Q", "position": [0, 0, -1], "scale": [2, 2, 1], "sprite": {"image": "q.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 2);
+    for (const auto& t : target.scene->ResidentTextures()) {
+        if (t.name == "fade.svg") EXPECT_LE(std::max(t.width, t.height), 16);
+        else EXPECT_EQ(t.width, 100);  // 0.2 pixels per unit, rounded up to a power of √2
+    }
+    for (auto [x, y] : {std::pair{0, 0}, {383, 0}, {0, 215}, {383, 215}, {100, 20}}) EXPECT_PIXEL(target, x, y, kBlue, 0);
+    EXPECT_PIXEL(target, 182, 103, kRed, 0);
+    EXPECT_PIXEL(target, 202, 113, kWhite, 0);
+
+    game.Step();  // drawn again: nothing new is asked for
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->UploadCount(), 2);
+    EXPECT_EQ(target.scene->LastFrame().drawn, 2);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     Art("white.svg", Solid(100, 100, "#fff"));
     HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
