@@ -22,7 +22,8 @@
 //   memory           VmRSS on the settled title, VmRSS and VmHWM once all four walls were shown;
 //                    of it the scene renderer's textures (as uploaded; the driver's copies) and
 //                    the clips' samples
-// Bare figures: first frame, idle CPU (presenting at 60 Hz), VmRSS and VmHWM.
+// Bare figures: first frame, idle CPU (presenting at 60 Hz), VmRSS and VmHWM, of two bare windows:
+// one with SDL's default renderer, one with the renderer the game picks (see window_renderer.h).
 // HM_BENCH_SMAPS=PREFIX in the environment writes the game's /proc/self/smaps and the allocator's
 // malloc_info on the title and after the four walls (PREFIX-title.smaps, PREFIX-walls.malloc.xml,
 // ...), to see where the memory sits.
@@ -65,6 +66,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/game_start.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_renderer.h"
 
 extern char** environ;
 
@@ -320,15 +322,17 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
 }
 
 // A window, a renderer and a present loop at the display's pace: what any SDL game costs at least.
-int RunBareChild(long long launchNs, double idleSeconds) {
+// With SDL's choice of renderer, or (ownChoice) with the one the game's backend picks.
+int RunBareChild(long long launchNs, double idleSeconds, bool ownChoice) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "hollowmere-bench: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("Hollowmere bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           1920, 1080, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                                    : nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (window && ownChoice) renderer = CreateWindowRenderer(window);
+    if (window && !ownChoice) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "hollowmere-bench: %s\n", SDL_GetError());
@@ -457,7 +461,10 @@ double Get(const Figures& f, const std::string& name) {
     return it == f.end() ? NAN : it->second;
 }
 
-void PrintTable(const Figures& game, const Figures& bare, size_t gameRuns, size_t bareRuns, double idleSeconds) {
+// Two bare windows: SDL's own choice of renderer, and the game's (the same where the machine has
+// graphics hardware; SDL's software renderer where it has none).
+void PrintTable(const Figures& game, const Figures& bare, const Figures& own, size_t gameRuns, size_t bareRuns,
+                double idleSeconds) {
     struct Row {
         const char* label;
         const char* unit;
@@ -508,20 +515,23 @@ void PrintTable(const Figures& game, const Figures& bare, size_t gameRuns, size_
     };
     std::printf("medians over %zu game run(s) and %zu bare run(s); idle over %.3g s\n\n", gameRuns, bareRuns,
                 idleSeconds);
-    std::printf("%-38s %-7s %12s %12s %9s\n", "", "unit", "game", "bare", "ratio");
+    std::printf("%-38s %-7s %12s %12s %9s %12s %9s\n", "", "unit", "game", "bare", "ratio", "bare, own", "ratio");
     auto cell = [](double v) {
         char buffer[32];
         if (std::isnan(v)) std::snprintf(buffer, sizeof buffer, "-");
         else std::snprintf(buffer, sizeof buffer, "%.2f", v);
         return std::string(buffer);
     };
+    auto ratio = [&cell](double g, double b) {
+        return (!std::isnan(g) && !std::isnan(b) && b != 0) ? cell(g / b) + "x" : std::string();
+    };
     for (const Row& row : rows) {
         double g = Get(game, row.gameKey) * row.scale;
         double b = row.bareKey ? Get(bare, row.bareKey) * row.scale : NAN;
+        double o = row.bareKey ? Get(own, row.bareKey) * row.scale : NAN;
         if (std::isnan(g) && std::isnan(b)) continue;
-        double ratio = (!std::isnan(g) && !std::isnan(b) && b != 0) ? g / b : NAN;
-        std::printf("%-38s %-7s %12s %12s %9s\n", row.label, row.unit, cell(g).c_str(), cell(b).c_str(),
-                    std::isnan(ratio) ? "" : (cell(ratio) + "x").c_str());
+        std::printf("%-38s %-7s %12s %12s %9s %12s %9s\n", row.label, row.unit, cell(g).c_str(), cell(b).c_str(),
+                    ratio(g, b).c_str(), cell(o).c_str(), ratio(g, o).c_str());
     }
     if (!gNotes.empty()) std::printf("\n");
     for (const auto& [name, text] : gNotes) std::printf("%s: %s\n", name.c_str(), text.c_str());
@@ -582,8 +592,9 @@ int main(int argc, char** argv) {
         if (launch == 0) launch = MonotonicNs();
         try {
             int rc = child == "game" ? RunGameChild(content, launch, idleSeconds)
-                     : child == "bare" ? RunBareChild(launch, idleSeconds)
-                                       : 2;
+                     : child == "bare" ? RunBareChild(launch, idleSeconds, false)
+                     : child == "bare-own" ? RunBareChild(launch, idleSeconds, true)
+                                           : 2;
             std::fflush(stdout);
             return rc;
         } catch (const std::exception& e) {
@@ -596,15 +607,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<Figures> gameRuns, bareRuns;
+    std::vector<Figures> gameRuns, bareRuns, ownRuns;
     for (int r = 0; r < runs; ++r) {
-        // Interleaved, so a drift in the machine's load touches both alike.
+        // Interleaved, so a drift in the machine's load touches all alike.
         if (game)
             if (auto f = RunChild("game", content, idleSeconds)) gameRuns.push_back(*f);
-        if (bare)
+        if (bare) {
             if (auto f = RunChild("bare", content, idleSeconds)) bareRuns.push_back(*f);
+            if (auto f = RunChild("bare-own", content, idleSeconds)) ownRuns.push_back(*f);
+        }
         std::fprintf(stderr, "hollowmere-bench: run %d of %d done\n", r + 1, runs);
     }
-    PrintTable(Medians(gameRuns), Medians(bareRuns), gameRuns.size(), bareRuns.size(), idleSeconds);
-    return (game && gameRuns.empty()) || (bare && bareRuns.empty()) ? 1 : 0;
+    PrintTable(Medians(gameRuns), Medians(bareRuns), Medians(ownRuns), gameRuns.size(), bareRuns.size(), idleSeconds);
+    return (game && gameRuns.empty()) || (bare && (bareRuns.empty() || ownRuns.empty())) ? 1 : 0;
 }

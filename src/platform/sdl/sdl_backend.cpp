@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/window_renderer.h"
 
 namespace {
 
@@ -122,8 +123,7 @@ SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
     SDL_SetWindowMinimumSize(window_, 320, 180);
     // Nothing in the game is typed: no input method, and no candidate window over the picture.
     SDL_StopTextInput();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateWindowRenderer(window_);
     if (!renderer_) {
         std::string error = SdlError("cannot draw into the window");
         SDL_DestroyWindow(window_);
@@ -132,7 +132,7 @@ SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
     }
     UpdateOutputSize();
     UpdateRefreshRate();
-    scene_ = std::make_unique<SceneRenderer>(renderer_, options.artDir);
+    artDir_ = options.artDir;
 
     mix_.resize(size_t(kMixBlock) * 2);
 }
@@ -160,6 +160,12 @@ void SdlBackend::PresentBlank() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
+    Drawing();
+}
+
+SceneRenderer& SdlBackend::Drawing() {
+    if (!scene_) scene_ = std::make_unique<SceneRenderer>(renderer_, artDir_);
+    return *scene_;
 }
 
 void SdlBackend::OpenAudio(int rate) {
@@ -318,13 +324,14 @@ void SdlBackend::UpdateRefreshRate() {
 
 void SdlBackend::Present(Engine& engine) {
     bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (!minimized && (redraw_ || scene_->NeedsRedraw(engine, screen_.width_, screen_.height_))) {
+    SceneRenderer& scene = Drawing();
+    if (!minimized && (redraw_ || scene.NeedsRedraw(engine, screen_.width_, screen_.height_))) {
         redraw_ = false;
-        scene_->Draw(engine, screen_.width_, screen_.height_);
+        scene.Draw(engine, screen_.width_, screen_.height_);
         SDL_RenderPresent(renderer_);
     }
     // A burst of rasterising just ended: what its buffers and parsing left free goes back.
-    bool rastering = scene_->Busy();
+    bool rastering = scene.Busy();
     if (rasteringBefore_ && !rastering) ReturnFreedMemory();
     rasteringBefore_ = rastering;
     // After the draw: the first one (fonts, first uploads) is slow, and the device starts only

@@ -84,7 +84,7 @@ public:
 
     // For measuring tools: the scene renderer (whether every picture is in), a redraw of the next
     // frame whether or not anything changed, and the refresh the loop is paced to (0: no pacing).
-    SceneRenderer& Drawing() { return *scene_; }
+    SceneRenderer& Drawing();
     void RequestRedraw() { redraw_ = true; }
     double& FramePacingSeconds() { return refreshSeconds_; }
 
@@ -113,7 +113,9 @@ private:
     SdlScreen screen_{*this};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // Made after the first blank frame (its fonts and workers are not needed for that one).
     std::unique_ptr<SceneRenderer> scene_;
+    std::filesystem::path artDir_;
     std::unique_ptr<FileStorage> storage_;
     InputQueue queue_;
     bool redraw_ = true;          // the window was exposed or resized since the last draw
