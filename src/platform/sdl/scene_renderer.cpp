@@ -29,6 +29,9 @@ constexpr size_t kFarShareNumerator = 1, kFarShareDenominator = 2;
 // A far picture's raster ahead is this many buckets below its scale: a quarter of it each way,
 // a sixteenth of the memory.
 constexpr int kFarBucketsDown = 4;
+// A far picture's smallest raster is kept as its stand-in only up to this size (a wall's stand-in
+// is half a megabyte); a larger one is evicted like the rest.
+constexpr size_t kStandInBytes = size_t(1) << 20;
 // Pictures in files up to this size are checked for being one flat colour, from a raster whose
 // longer side is at most this many pixels.
 constexpr size_t kFlatCheckFileBytes = 4096;
@@ -669,10 +672,12 @@ void SceneRenderer::Evict() {
     evictScratch_.clear();
     for (auto& [name, p] : pictures_) {
         if (p.nearFrame == frame_) continue;
-        const Raster* standIn = nullptr;  // the smallest whole raster (the map is by bucket)
+        // The smallest whole raster stays as the picture's stand-in, unless it is a sharp one
+        // (a screen seen only close, such as the title): then a small one is made on the way back.
+        const Raster* standIn = nullptr;
         for (auto& [bucket, r] : p.wholes) {
             if (!r.texture) continue;
-            if (!standIn) standIn = &r;
+            if (!standIn && size_t(r.width) * size_t(r.height) * 4 <= kStandInBytes) standIn = &r;
             else if (r.lastDrawn < frame_) evictScratch_.emplace_back(r.lastDrawn, &r);
         }
         for (auto& [key, r] : p.tiles)

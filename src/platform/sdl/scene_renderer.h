@@ -47,12 +47,15 @@ class Engine;
 //   nothing is asked for ahead while pictures are still being opened (one of them may be on screen).
 //   Only pictures near or on screen keep their parsed documents; the others are parsed again when
 //   they are next rasterised.
+// - A picture of one flat colour (found on a raster of at most 16 pixels a side, for files of up
+//   to 4 KiB) keeps only that raster and is drawn from it stretched, looking the same edge to edge.
 // - A text label is drawn centred on its object's position, at its font size times the output
 //   pixels per world unit times the object's world scale; a box width wraps it. Its colour
 //   multiplies the glyphs. Until a changed label's new raster is ready, its last one stays.
 // - Textures not drawn in the current frame are evicted, least recently drawn first, once the
 //   resident textures pass the budget; past half of it, the sharp rasters of pictures that are not
-//   near already go, each picture's smallest raster staying as its stand-in. Uploading is the only
+//   near already go, each picture's smallest raster staying as its stand-in when it is small (up
+//   to a megabyte; a picture that had only sharp ones is given a small one in their place). Uploading is the only
 //   raster work Draw does.
 // - A picture that cannot be loaded is reported once to the engine's diagnostics ("assets: ...")
 //   and draws nothing.

@@ -478,6 +478,27 @@ TEST_F(RendererTest, AFlatColourPictureIsHeldAsAFewPixels) {
     EXPECT_EQ(target.scene->LastFrame().drawn, 2);
 }
 
+// A big picture only ever seen close (a screen such as the title) does not keep its sharp raster as
+// its stand-in once left far behind: a small one takes its place.
+TEST_F(RendererTest, APictureSeenOnlyCloseIsLeftWithASmallStandIn) {
+    Art("big.svg", kQuadrants);
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Big", "scale": [20, 20, 1], "sprite": {"image": "big.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    auto textures = target.scene->ResidentTextures();
+    ASSERT_EQ(textures.size(), 1u);
+    ASSERT_GT(size_t(textures[0].width) * size_t(textures[0].height) * 4, size_t(1) << 20);
+
+    target.scene->SetTextureBudget(target.scene->TextureBytes());  // past half of it
+    game.Object("/Cam").SetLocalPosition({1000000, 0, -1000});
+    target.Render(game.engine());
+    target.Render(game.engine());  // the small one asked for, once the sharp one went
+    textures = target.scene->ResidentTextures();
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_LT(size_t(textures[0].width) * size_t(textures[0].height) * 4, size_t(1) << 20);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     Art("white.svg", Solid(100, 100, "#fff"));
     HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
