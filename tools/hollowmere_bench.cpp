@@ -165,7 +165,7 @@ size_t ClipBytes(const ClipLibrary& clips) {
             ClipPtr clip = clips.Find(prefix + std::to_string(i));
             if (!clip) break;
             clip->Await();
-            bytes += clip->samples.capacity() * sizeof(float) + clip->pcm16.capacity() * sizeof(int16_t);
+            bytes += clip->Bytes();
         }
     }
     return bytes;

@@ -3,27 +3,63 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
+namespace {
+
+int16_t To16Bit(float sample) {
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+}  // namespace
+
 void AudioClip::StoreAs16Bit() {
     pcm16.resize(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        pcm16[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    for (size_t i = 0; i < samples.size(); ++i) pcm16[i] = To16Bit(samples[i]);
     // Swapped out rather than assigned {}: that would only clear it and keep the floats' memory,
     // twice what the 16-bit copy takes.
     std::vector<float>().swap(samples);
 }
 
+void AudioClip::Pack() {
+    if (channels != 1 && channels != 2) return;
+    const size_t ch = static_cast<size_t>(channels);
+    // A stray sample past the last whole frame never plays, but Pcm16 would lose it.
+    if (pcm16.size() % ch != 0) return;
+    const size_t frames = pcm16.size() / ch;
+    if (frames < PackedPcm::kBlockFrames || frames > size_t(std::numeric_limits<int>::max())) return;
+    PackedPcm made = PackedPcm::Pack(pcm16.data(), static_cast<int>(frames), channels);
+    if (made.Bytes() >= pcm16.capacity() * sizeof(int16_t)) return;
+    packed = std::move(made);
+    std::vector<int16_t>().swap(pcm16);  // = {} would keep the memory
+}
+
 int AudioClip::Frames() const {
     Await();
     if (channels != 1 && channels != 2) return 0;
+    if (packed.Frames() > 0) return packed.Frames();
     size_t count = pcm16.empty() ? samples.size() : pcm16.size();
     return static_cast<int>(count / static_cast<size_t>(channels));
 }
 
 double AudioClip::Length() const {
     return sampleRate > 0 ? Frames() / static_cast<double>(sampleRate) : 0.0;
+}
+
+std::vector<int16_t> AudioClip::Pcm16() const {
+    Await();
+    if (packed.Frames() > 0) return packed.DecodeAll();
+    if (!pcm16.empty()) return pcm16;
+    std::vector<int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), To16Bit);
+    return out;
+}
+
+size_t AudioClip::Bytes() const {
+    Await();
+    return samples.capacity() * sizeof(float) + pcm16.capacity() * sizeof(int16_t) + packed.Bytes();
 }
 
 namespace {
@@ -42,6 +78,53 @@ bool CanSound(const AudioClip& clip) { return clip.sampleRate > 0 && clip.Frames
 
 // A NaN would poison every voice and the limiter's envelope for good; +infinity likewise.
 bool IsUsableDecibels(float decibels) { return !std::isnan(decibels) && decibels != INFINITY; }
+
+// Mix reads a clip through windows of consecutive frames in memory: frame i, for i in
+// [first, last + 1], is at data + channels · (i − first), so for every i in [first, last] the
+// frame that plays after it is right behind it.
+template <class S>
+struct Window {
+    const S* data;
+    int first, last;
+};
+
+// A clip kept whole, as floats or pcm16: one window, every frame but the last, whose successor
+// is frame 0 for a loop and silence (null) for a one-shot.
+template <class S>
+struct WholeClip {
+    using Sample = S;
+    const S* data;
+    int frames;
+
+    Window<S> Hold(int) const { return {data, 0, frames - 2}; }
+    const S* AfterLast(bool loop) const { return loop ? data : nullptr; }
+};
+
+// A packed clip, through its voice's buffer: the block holding the frame asked for, decoded
+// when it is not the one held, and behind it the frame that plays after the block's last.
+struct PackedClip {
+    using Sample = int16_t;
+    const PackedPcm* pcm;
+    int16_t* buffer;
+    int* held;
+    bool loop;
+
+    Window<int16_t> Hold(int frame) {
+        const int b = frame / PackedPcm::kBlockFrames;
+        const int first = b * PackedPcm::kBlockFrames, count = pcm->BlockFrames(b);
+        if (b != *held) {
+            pcm->DecodeBlock(b, buffer);
+            const int channels = pcm->Channels();
+            const int16_t* next = b + 1 < pcm->Blocks() ? pcm->FirstFrame(b + 1)
+                                  : loop                 ? pcm->FirstFrame(0)
+                                                         : nullptr;
+            for (int c = 0; c < channels; ++c) buffer[channels * count + c] = next ? next[c] : 0;
+            *held = b;
+        }
+        return {buffer, first, first + count - 1};
+    }
+    const int16_t* AfterLast(bool) const { return nullptr; }  // never asked: see Window
+};
 
 }  // namespace
 
@@ -86,6 +169,9 @@ VoiceId AudioMixer::Play(ClipPtr clip, MixerGroup group, bool loop, float volume
     Voice v;
     v.id = nextId_++;
     v.pending = pending;
+    // Here rather than in Render, which allocates nothing; a clip being made may turn out packed.
+    if (pending || clip->packed.Frames() > 0)
+        v.block.resize(size_t(PackedPcm::kBlockFrames + 1) * size_t(pending ? 2 : clip->packed.Channels()));
     v.clip = std::move(clip);
     if (!pending) Start(v);
     v.group = group;
@@ -98,6 +184,7 @@ VoiceId AudioMixer::Play(ClipPtr clip, MixerGroup group, bool loop, float volume
 
 void AudioMixer::Start(Voice& v) const {
     v.frames = v.clip->Frames();
+    v.heldBlock = -1;
     v.step = ((static_cast<uint64_t>(v.clip->sampleRate) << kFractionBits) + outputRate_ / 2) /
              static_cast<uint64_t>(outputRate_);
 }
@@ -157,11 +244,25 @@ void AudioMixer::Render(float* stereoOut, int frames) {
         if (const float target = TargetGain(v); target != v.target) BeginGlide(v, target);
         if (v.stopping && v.rampLeft == 0) v.ended = true;  // already silent
         else if (v.gain == 0 && v.rampLeft == 0) Skip(v, frames);
-        else if (!v.clip->pcm16.empty()) {
-            if (v.clip->channels == 1) Mix<1>(v, v.clip->pcm16.data(), stereoOut, frames);
-            else Mix<2>(v, v.clip->pcm16.data(), stereoOut, frames);
-        } else if (v.clip->channels == 1) Mix<1>(v, v.clip->samples.data(), stereoOut, frames);
-        else Mix<2>(v, v.clip->samples.data(), stereoOut, frames);
+        else if (const PackedPcm& packed = v.clip->packed; packed.Frames() > 0) {
+            const int channels = packed.Channels();
+            // Play sized the buffer; a clip packed after that would overrun it, so it ends instead.
+            if (v.block.size() < size_t(PackedPcm::kBlockFrames + 1) * size_t(channels)) {
+                v.ended = true;
+                continue;
+            }
+            const PackedClip source{&packed, v.block.data(), &v.heldBlock, v.loop};
+            if (channels == 1) Mix<1>(v, source, stereoOut, frames);
+            else Mix<2>(v, source, stereoOut, frames);
+        } else if (!v.clip->pcm16.empty()) {
+            const WholeClip<int16_t> source{v.clip->pcm16.data(), v.frames};
+            if (v.clip->channels == 1) Mix<1>(v, source, stereoOut, frames);
+            else Mix<2>(v, source, stereoOut, frames);
+        } else {
+            const WholeClip<float> source{v.clip->samples.data(), v.frames};
+            if (v.clip->channels == 1) Mix<1>(v, source, stereoOut, frames);
+            else Mix<2>(v, source, stereoOut, frames);
+        }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
 
@@ -194,23 +295,19 @@ void AudioMixer::BeginGlide(Voice& v, float target) const {
 // fraction is exactly 0 and the samples come through unchanged. Past the last frame a loop
 // reads its first frame (so the wrap is seamless) and a one-shot reads silence.
 //
-// Most frames are far from the clip's end and from any glide; those run in tight loops that
-// skip the edge checks and give the same values the frame-by-frame path would.
-template <int Channels, class Sample>
-void AudioMixer::Mix(Voice& v, const Sample* samples, float* stereo, int frames) {
+// Most frames are far from the edges of the window they are read through and from any glide;
+// those run in tight loops that skip the edge checks and give the same values the frame-by-frame
+// path would, so where a window ends (a packed block's) changes no output.
+template <int Channels, class Source>
+void AudioMixer::Mix(Voice& v, Source source, float* stereo, int frames) {
+    using Sample = typename Source::Sample;
     // 16-bit clips read as the floats they were made from, to within half a step.
-    struct Reader {
-        const Sample* p;
-        float operator[](int i) const {
-            if constexpr (std::is_same_v<Sample, float>) return p[i];
-            else return static_cast<float>(p[i]) * (1.0f / 32767.0f);
-        }
-        Reader operator+(int i) const { return {p + i}; }
+    auto value = [](Sample x) {
+        if constexpr (std::is_same_v<Sample, float>) return x;
+        else return static_cast<float>(x) * (1.0f / 32767.0f);
     };
-    const Reader s{samples};
     const int n = v.frames;
     const uint64_t end = static_cast<uint64_t>(n) << kFractionBits;
-    const uint64_t lastFrame = end - kOneFrame;  // from here on the next frame is an edge
     const uint64_t step = v.step;
     uint64_t pos = v.position;
     float gain = v.gain;
@@ -219,38 +316,43 @@ void AudioMixer::Mix(Voice& v, const Sample* samples, float* stereo, int frames)
         stereo[2 * f] += left * gain;
         stereo[2 * f + 1] += right * gain;
     };
-    auto interpolate = [s](uint64_t at, int j, float& left, float& right) {
-        const int i = static_cast<int>(at >> kFractionBits);
+    // Frame a and the one after it, b (null: silence), weighted by the fraction of `at`.
+    auto interpolate = [value](uint64_t at, const Sample* a, const Sample* b, float& left, float& right) {
         const float t = static_cast<float>(at & kFractionMask) * 0x1p-32f;
         if constexpr (Channels == 1) {
-            const float a = s[i];
-            const float b = j >= 0 ? s[j] : 0.0f;
-            left = right = a + (b - a) * t;
+            const float x = value(a[0]);
+            const float y = b ? value(b[0]) : 0.0f;
+            left = right = x + (y - x) * t;
         } else {
-            const float aL = s[2 * i], aR = s[2 * i + 1];
-            const float bL = j >= 0 ? s[2 * j] : 0.0f, bR = j >= 0 ? s[2 * j + 1] : 0.0f;
-            left = aL + (bL - aL) * t;
-            right = aR + (bR - aR) * t;
+            const float xL = value(a[0]), xR = value(a[1]);
+            const float yL = b ? value(b[0]) : 0.0f, yR = b ? value(b[1]) : 0.0f;
+            left = xL + (yL - xL) * t;
+            right = xR + (yR - xR) * t;
         }
     };
 
     for (int f = 0; f < frames;) {
-        // Frames before the clip's last one, with the gain holding still, need no edge checks.
+        const int i = static_cast<int>(pos >> kFractionBits);
+        const Window<Sample> w = source.Hold(i);
+        auto at = [&w](int frame) { return w.data + Channels * (frame - w.first); };
+        // Positions before this have their frame and its successor side by side in the window.
+        const uint64_t edge = static_cast<uint64_t>(w.last + 1) << kFractionBits;
+        // With the gain holding still, those need no edge checks.
         int clear = 0;
-        if (v.rampLeft == 0 && pos < lastFrame)
-            clear = static_cast<int>(
-                std::min<uint64_t>((lastFrame - pos - 1) / step + 1, uint64_t(frames - f)));
+        if (v.rampLeft == 0 && pos < edge)
+            clear = static_cast<int>(std::min<uint64_t>((edge - pos - 1) / step + 1, uint64_t(frames - f)));
         if (clear > 0 && step == kOneFrame && (pos & kFractionMask) == 0) {
-            const Reader src = s + Channels * static_cast<int>(pos >> kFractionBits);
+            const Sample* src = at(i);
             for (int k = 0; k < clear; ++k) {
-                const float left = src[Channels * k];
-                add(f + k, left, Channels == 2 ? src[Channels * k + 1] : left);
+                const float left = value(src[Channels * k]);
+                add(f + k, left, Channels == 2 ? value(src[Channels * k + 1]) : left);
             }
         } else {
             for (int k = 0; k < clear; ++k) {
-                const uint64_t at = pos + static_cast<uint64_t>(k) * step;
+                const uint64_t p = pos + static_cast<uint64_t>(k) * step;
+                const Sample* a = at(static_cast<int>(p >> kFractionBits));
                 float left, right;
-                interpolate(at, static_cast<int>(at >> kFractionBits) + 1, left, right);
+                interpolate(p, a, a + Channels, left, right);
                 add(f + k, left, right);
             }
         }
@@ -269,9 +371,9 @@ void AudioMixer::Mix(Voice& v, const Sample* samples, float* stereo, int frames)
                     }
                 }
             }
-            const int i = static_cast<int>(pos >> kFractionBits);
+            const Sample* a = at(i);
             float left, right;
-            interpolate(pos, i + 1 < n ? i + 1 : (v.loop ? 0 : -1), left, right);
+            interpolate(pos, a, i <= w.last ? a + Channels : source.AfterLast(v.loop), left, right);
             add(f, left, right);
             ++f;
             pos += step;

@@ -14,6 +14,10 @@
 //   from Play on, silent at position 0, and starts from the clip's beginning in the first Render
 //   after the clip is done (one that turns out unable to sound then just ends). Stopping it
 //   before then ends it unheard.
+// - A packed clip (AudioClip::packed) sounds exactly as its 16-bit samples would, to the bit, at
+//   every rate, across its blocks and its loop's seam. Its voice decodes one block at a time into
+//   a buffer of its own, allocated by Play (for a clip still being made too, since it may turn
+//   out packed), so packing changes nothing about Render's cost but a block's decoding now and then.
 // - Single-threaded and deterministic; Render allocates nothing.
 #pragma once
 
@@ -25,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/packed_pcm.h"
+
 // A PCM buffer. Hollowmere synthesises all its sounds at start-up.
 struct AudioClip {
     std::string name;      // content name, e.g. "sfx/29" or "bgm/0"; what test recorders match
@@ -34,6 +40,9 @@ struct AudioClip {
     // The same at 16 bits (sample · 32767, rounded), which halves what the library keeps. When it
     // holds anything, it is what the clip plays.
     std::vector<int16_t> pcm16;
+    // pcm16 packed without loss, a quarter of it or so for music; when it holds frames, pcm16 is
+    // empty and this is what the clip plays.
+    PackedPcm packed;
     // Valid while the clip is still being synthesised in the background: everything above is
     // written by the synthesiser until then, so readers call Await() first (Frames and Length do).
     std::shared_future<void> ready;
@@ -47,8 +56,15 @@ struct AudioClip {
     }
     // Moves samples into pcm16.
     void StoreAs16Bit();
+    // Moves pcm16 into packed when the clip is at least a block long and packing makes it smaller;
+    // otherwise leaves it as it is. Does not wait on `ready`: the synthesiser calls it before.
+    void Pack();
     int Frames() const;
     double Length() const;  // seconds
+    // The clip at 16 bits whatever it is kept as (floats are rounded as StoreAs16Bit would); for
+    // tests and tools, since it copies the whole clip.
+    std::vector<int16_t> Pcm16() const;
+    size_t Bytes() const;  // memory its samples hold: floats, pcm16 and packed, capacities counted
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -109,6 +125,12 @@ private:
         bool pending = false;   // the clip is still being synthesised; frames and step are not set yet
         bool stopping = false;
         bool ended = false;
+        // A packed clip's voice plays from here: the block holding its position, then the frame
+        // that follows the block's last in playing order (the next block's first; frame 0 at a
+        // loop's end; silence at a one-shot's). (kBlockFrames + 1) × channels samples, or × 2
+        // while the clip is pending.
+        std::vector<int16_t> block;
+        int heldBlock = -1;  // which block `block` holds; -1 none yet
         float volume = 1;
         float gain = 0;       // linear gain now
         float target = 0;     // linear gain the glide is heading for
@@ -137,7 +159,9 @@ private:
     const Voice* Find(VoiceId) const;
     Voice* Find(VoiceId);
     void BeginGlide(Voice&, float target) const;
-    template <int Channels, class Sample> static void Mix(Voice&, const Sample* samples, float* stereo, int frames);
+    // Source: where the clip's frames are read from (its floats, pcm16, or packed through the
+    // voice's block), see the .cpp.
+    template <int Channels, class Source> static void Mix(Voice&, Source source, float* stereo, int frames);
     static void Skip(Voice&, int frames);  // advances a silent voice without mixing it
     void Limit(float* stereo, int frames);
 };

@@ -2557,7 +2557,8 @@ struct LibrarySynthesis::State {
     double ms = 0;
     std::atomic<bool> done{false};
 
-    // Moves the finished clip (or a silence) into the library's clip at 16 bits and wakes its readers.
+    // Moves the finished clip (or a silence) into the library's clip at 16 bits, packed when that
+    // makes it smaller, and wakes its readers.
     void Publish(size_t i) {
         Entry& e = entries[i];
         if (!e.clip) e.clip = Silence(e.name, sampleRate, e.description);
@@ -2570,6 +2571,7 @@ struct LibrarySynthesis::State {
         out.pcm16 = std::move(made.pcm16);
         e.clip.reset();
         if (out.pcm16.empty()) out.StoreAs16Bit();
+        out.Pack();
         promises[i].set_value();
     }
     void Run();

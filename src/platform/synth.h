@@ -161,7 +161,7 @@ struct SynthOptions {
 };
 
 // Reads audioDir/sfx.json ("sfx/N") and audioDir/music.json ("bgm/N"), renders everything on worker
-// threads and adds the clips to `library`, kept at 16 bits (AudioClip::pcm16). Diagnostics
+// threads and adds the clips to `library`, kept at 16 bits and packed losslessly (AudioClip::Pack). Diagnostics
 // ("audio: ...", in a fixed order whatever the threads did) go to `logs` when it is given, ending
 // with "synthesised N clips in X ms".
 void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& library, Logs* logs,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -426,5 +427,162 @@ TEST(AudioMixer, AClipStillBeingMadePlaysFromItsStartOnceDone) {
         const auto expected = Render(reference, 4000, 512);
         for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], expected[i]) << "sample " << i;
         EXPECT_FALSE(mixer.IsPlaying(id));  // and it ended after exactly its length
+    }
+}
+
+namespace {
+
+constexpr int kBlock = PackedPcm::kBlockFrames;
+
+// Something like the library's music: two partials a side, a little noise, seeded.
+std::vector<float> Music(int frames, int channels) {
+    std::mt19937 random(977);
+    std::vector<float> s;
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            s.push_back(0.4f * std::sin(0.0291f * (1 + 0.01f * c) * float(i)) + 0.2f * std::sin(0.00731f * float(i) + float(c)) +
+                        float(int(random() % 201) - 100) * 1e-5f);
+    return s;
+}
+
+std::shared_ptr<AudioClip> SixteenBit(std::vector<float> samples, int channels, int rate = kRate) {
+    auto clip = std::make_shared<AudioClip>(*Clip(std::move(samples), channels, rate));
+    clip->StoreAs16Bit();
+    return clip;
+}
+
+}  // namespace
+
+TEST(AudioClip, PacksOnlyWhenThatMakesItSmallerAndKeepsEverySample) {
+    std::mt19937 random(5);
+    std::vector<float> noise(size_t(3 * kBlock));
+    for (float& x : noise) x = float(int(random() % 65535) - 32767) / 32767.0f;
+    struct Row {
+        const char* what;
+        std::vector<float> samples;
+        int channels;
+        bool packs;
+    };
+    const Row rows[] = {
+        {"a mono piece of a few blocks", Music(3 * kBlock + 5, 1), 1, true},
+        {"a stereo piece", Music(2 * kBlock + 1, 2), 2, true},
+        {"exactly one block", Music(kBlock, 1), 1, true},
+        {"shorter than a block", Music(kBlock - 1, 2), 2, false},
+        {"full-scale noise, which packing would not shrink", noise, 1, false},
+        {"stereo with a stray sample past its last frame", [] { auto s = Music(2 * kBlock, 2); s.push_back(0.5f); return s; }(), 2,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto clip = SixteenBit(row.samples, row.channels);
+        const std::vector<int16_t> pcm16 = clip->pcm16;
+        const int frames = clip->Frames();
+        const size_t bytes = clip->Bytes();
+        ASSERT_EQ(bytes, pcm16.size() * sizeof(int16_t));
+        clip->Pack();
+        EXPECT_EQ(clip->packed.Frames() > 0, row.packs);
+        EXPECT_EQ(clip->Frames(), frames);
+        EXPECT_EQ(clip->Pcm16(), pcm16);
+        if (row.packs) {
+            EXPECT_EQ(clip->pcm16.capacity(), 0u) << "pcm16's memory is given back, not just cleared";
+            EXPECT_EQ(clip->Bytes(), clip->packed.Bytes());
+            EXPECT_LT(clip->Bytes(), bytes);
+        } else {
+            EXPECT_EQ(clip->pcm16, pcm16);
+            EXPECT_EQ(clip->Bytes(), bytes);
+        }
+    }
+    // A clip of floats has no pcm16 to pack; Pcm16 rounds them as StoreAs16Bit would.
+    const ClipPtr floats = Clip(Music(2 * kBlock, 1));
+    auto same = std::make_shared<AudioClip>(*floats);
+    same->Pack();
+    EXPECT_EQ(same->samples, floats->samples);
+    EXPECT_EQ(same->packed.Frames(), 0);
+    EXPECT_EQ(same->Bytes(), floats->samples.capacity() * sizeof(float));
+    EXPECT_EQ(floats->Pcm16(), SixteenBit(floats->samples, 1)->pcm16);
+}
+
+// A packed clip is read a block at a time: what comes out must be what its 16 bits give, to the
+// bit, at every rate, with glides and stops falling across block boundaries, the loop's seam and
+// the one-shot's end, and for a clip still being made when it was played.
+TEST(AudioMixer, APackedClipSoundsBitForBitAsItsSixteenBits) {
+    struct Case {
+        const char* what;
+        int channels, rate;
+        bool loop, stop, pending;
+    };
+    const Case cases[] = {
+        {"mono at the output rate, to its end", 1, kRate, false, false, false},
+        {"stereo at the output rate, looping, stopped", 2, kRate, true, true, false},
+        {"stereo at 44.1 kHz, looping: every read between frames", 2, 44100, true, false, false},
+        {"mono at 22.05 kHz, to its end", 1, 22050, false, false, false},
+        {"stereo at 96 kHz, two frames a step, stopped mid-clip", 2, 96000, false, true, false},
+        {"mono at 192 kHz, looping", 1, 192000, true, false, false},
+        {"stereo at 8 kHz, six steps a frame, to its end", 2, 8000, false, false, false},
+        {"stereo still being made when played, looping, stopped", 2, 44100, true, true, true},
+        {"mono still being made when played, to its end", 1, kRate, false, false, true},
+    };
+    constexpr int kFrames = 3 * kBlock - 993;  // the last block shorter than the others
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<AudioClip> plain = SixteenBit(Music(kFrames, c.channels), c.channels, c.rate);
+        auto packed = std::make_shared<AudioClip>(*plain);
+        packed->Pack();
+        ASSERT_GT(packed->packed.Frames(), 0);
+        ASSERT_TRUE(packed->pcm16.empty());
+
+        AudioMixer a, b;
+        const VoiceId ida = a.Play(plain, MixerGroup::SFX, c.loop);
+        VoiceId idb;
+        if (c.pending) {
+            // As the synthesiser publishes a clip: packed before its readers are woken.
+            std::promise<void> done;
+            auto made = std::make_shared<AudioClip>();
+            made->ready = done.get_future().share();
+            idb = b.Play(made, MixerGroup::SFX, c.loop);
+            made->sampleRate = plain->sampleRate;
+            made->channels = plain->channels;
+            made->pcm16 = plain->pcm16;
+            made->Pack();
+            done.set_value();
+            ASSERT_GT(made->packed.Frames(), 0);
+        } else {
+            idb = b.Play(packed, MixerGroup::SFX, c.loop);
+        }
+
+        // The output frame at which the voice reaches a clip frame.
+        auto when = [&c](int64_t clipFrame) { return int((clipFrame * kRate + c.rate - 1) / c.rate); };
+        const int end = c.loop ? when(3 * kFrames) : when(kFrames) + 500;
+        struct Event {
+            int frame;
+            std::function<void(AudioMixer&, VoiceId)> apply;
+        };
+        std::vector<Event> events = {
+            {when(kBlock - 20), [](AudioMixer& m, VoiceId id) { m.SetVolume(id, 0.4f); }},
+            {when(kFrames - 20), [](AudioMixer& m, VoiceId) { m.SetFloat("SFXVolume", -9); }},
+        };
+        if (c.stop)
+            events.push_back({c.loop ? when(kFrames + 2 * kBlock - 10) : when(2 * kBlock - 10),
+                              [](AudioMixer& m, VoiceId id) { m.Stop(id); }});
+        events.push_back({end, [](AudioMixer&, VoiceId) {}});
+
+        std::vector<float> outA(2 * size_t(end)), outB(outA.size());
+        const int pieces[] = {1, 333, 1024, 4096, 7};
+        int done = 0, piece = 0;
+        for (const Event& e : events) {
+            while (done < e.frame) {
+                const int n = std::min(pieces[piece++ % 5], e.frame - done);
+                a.Render(outA.data() + 2 * done, n);
+                b.Render(outB.data() + 2 * done, n);
+                done += n;
+            }
+            e.apply(a, ida);
+            e.apply(b, idb);
+        }
+        for (size_t i = 0; i < outA.size(); ++i) ASSERT_EQ(outB[i], outA[i]) << "sample " << i;
+        EXPECT_EQ(b.IsPlaying(idb), a.IsPlaying(ida));
+        EXPECT_EQ(b.PlaybackTime(idb), a.PlaybackTime(ida));
+        EXPECT_EQ(b.VoiceCount(), a.VoiceCount());
+        EXPECT_EQ(b.VoiceCount(), c.loop && !c.stop ? 1 : 0);
     }
 }

@@ -26,15 +26,18 @@ ClipPtr Render(const json& description, std::string* error = nullptr, const std:
     return Synthesise(description, name, kRate, error ? error : &ignored);
 }
 
-// Sample i of a clip as a float, whether it is kept as floats (Synthesise) or at 16 bits (the library).
-float At(const AudioClip& clip, long i) {
-    return clip.pcm16.empty() ? clip.samples[size_t(i)] : float(clip.pcm16[size_t(i)]) / 32767.0f;
+// A clip's samples as floats, whether it is kept as floats (Synthesise) or at 16 bits, mostly
+// packed (the library).
+std::vector<float> Floats(const AudioClip& clip) {
+    if (!clip.samples.empty()) return clip.samples;
+    std::vector<float> out;
+    for (int16_t s : clip.Pcm16()) out.push_back(float(s) / 32767.0f);
+    return out;
 }
-long SampleCount(const AudioClip& clip) { return long(clip.pcm16.empty() ? clip.samples.size() : clip.pcm16.size()); }
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (long i = 0; i < SampleCount(clip); ++i) peak = std::max(peak, std::abs(At(clip, i)));
+    for (float s : Floats(clip)) peak = std::max(peak, std::abs(s));
     return peak;
 }
 
@@ -49,11 +52,12 @@ Steps LoopSteps(const AudioClip& clip) {
     Steps s;
     const int ch = clip.channels;
     const long frames = clip.Frames();
+    const std::vector<float> x = Floats(clip);
+    auto at = [&x](long i) { return x[size_t(i)]; };
     for (int c = 0; c < ch; ++c) {
         for (long i = 1; i < frames; ++i)
-            s.inside =
-                std::max(s.inside, std::abs(At(clip, i * ch + c) - At(clip, (i - 1) * ch + c)));
-        s.seam = std::max(s.seam, std::abs(At(clip, c) - At(clip, (frames - 1) * ch + c)));
+            s.inside = std::max(s.inside, std::abs(at(i * ch + c) - at((i - 1) * ch + c)));
+        s.seam = std::max(s.seam, std::abs(at(c) - at((frames - 1) * ch + c)));
     }
     return s;
 }
@@ -64,8 +68,9 @@ double PowerAt(const AudioClip& clip, double hz, double from, double to) {
     double s1 = 0, s2 = 0;
     const long begin = static_cast<long>(from * clip.sampleRate),
                end = static_cast<long>(to * clip.sampleRate);
+    const std::vector<float> x = Floats(clip);
     for (long i = begin; i < end && i < clip.Frames(); ++i) {
-        const double s0 = At(clip, i * clip.channels) + coeff * s1 - s2;
+        const double s0 = x[size_t(i * clip.channels)] + coeff * s1 - s2;
         s2 = s1;
         s1 = s0;
     }
@@ -330,7 +335,7 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
     ClipLibrary serial;
     SynthesiseLibrary(dir.path(), serial, nullptr, {kRate, 1});
     for (const char* name : {"sfx/0", "sfx/3", "sfx/5", "bgm/0"})
-        EXPECT_EQ(serial.Find(name)->pcm16, library.Find(name)->pcm16) << name;
+        EXPECT_EQ(serial.Find(name)->Pcm16(), library.Find(name)->Pcm16()) << name;
 
     // In the background: every clip is in the library before any is done, reading one waits for
     // it, and what comes out is the same library, 16-bit and nothing else kept.
@@ -340,7 +345,7 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
         EXPECT_EQ(background.size(), 11u);
         ClipPtr music = background.Find("bgm/0");
         EXPECT_EQ(music->Frames(), library.Find("bgm/0")->Frames());
-        EXPECT_EQ(music->pcm16, library.Find("bgm/0")->pcm16);
+        EXPECT_EQ(music->Pcm16(), library.Find("bgm/0")->Pcm16());
         Logs later;
         later.SetEcho(false);
         synthesis.Finish(&later);
@@ -351,9 +356,11 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
     }
     for (int n = 0; n <= 8; ++n) {
         const std::string name = "sfx/" + std::to_string(n);
-        EXPECT_EQ(background.Find(name)->pcm16, library.Find(name)->pcm16) << name;
-        EXPECT_EQ(background.Find(name)->samples.capacity(), 0u) << name;
-        EXPECT_FALSE(background.Find(name)->pcm16.empty()) << name;
+        const AudioClip& clip = *background.Find(name);
+        EXPECT_EQ(clip.Pcm16(), library.Find(name)->Pcm16()) << name;
+        EXPECT_EQ(clip.samples.capacity(), 0u) << name;
+        EXPECT_FALSE(clip.Pcm16().empty()) << name;
+        EXPECT_LE(clip.Bytes(), clip.Pcm16().size() * sizeof(int16_t)) << name << ": more than 16 bits kept";
     }
 }
 
@@ -425,6 +432,9 @@ TEST(SynthContent, TheThreePiecesLoopWithoutASeam) {
         EXPECT_NEAR(Peak(*clip), Db(-6), 1e-4);
         const Steps steps = LoopSteps(*clip);
         EXPECT_LE(steps.seam, steps.inside);
+        // Kept packed: the pieces are most of what the library holds.
+        EXPECT_GT(clip->packed.Frames(), 0);
+        EXPECT_LT(double(clip->Bytes()), 0.5 * double(clip->Frames()) * clip->channels * sizeof(int16_t));
     }
     EXPECT_EQ(library.Find("bgm/3"), nullptr);
 }
