@@ -32,6 +32,17 @@ ClipPtr Tone(int rate, int channels, double hz) {
     return clip;
 }
 
+// Renders one block per iteration of whatever the mixer plays.
+void RenderBlocks(benchmark::State& state, AudioMixer& mixer) {
+    std::vector<float> out(2 * kBlock);
+    for (auto _ : state) {
+        mixer.Render(out.data(), kBlock);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBlock);  // output frames
+}
+
 void BM_Render32Voices(benchmark::State& state) {
     const int rate = static_cast<int>(state.range(0));
     const int channels = static_cast<int>(state.range(1));
@@ -40,13 +51,7 @@ void BM_Render32Voices(benchmark::State& state) {
     for (int v = 0; v < kVoices; ++v)
         mixer.Play(Tone(rate, channels, 110.0 * (v + 1)), v == 0 ? MixerGroup::BGM : MixerGroup::SFX,
                    true, volume);
-    std::vector<float> out(2 * kBlock);
-    for (auto _ : state) {
-        mixer.Render(out.data(), kBlock);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kBlock);  // output frames
+    RenderBlocks(state, mixer);
 }
 
 std::filesystem::path AudioDir() {
@@ -86,13 +91,7 @@ void BM_RenderMusicVoice(benchmark::State& state) {
     }
     AudioMixer mixer(static_cast<int>(state.range(1)));
     mixer.Play(clip, MixerGroup::BGM, true);
-    std::vector<float> out(2 * kBlock);
-    for (auto _ : state) {
-        mixer.Render(out.data(), kBlock);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kBlock);  // output frames
+    RenderBlocks(state, mixer);
 }
 
 // Every block of the piece in turn, as a voice playing it through would decode them.
