@@ -32,6 +32,10 @@ constexpr int kFarBucketsDown = 4;
 // A far picture's smallest raster is kept as its stand-in only up to this size (a wall's stand-in
 // is half a megabyte); a larger one is evicted like the rest.
 constexpr size_t kStandInBytes = size_t(1) << 20;
+// A turned quad is drawn in cells of at most this many texels and output pixels a side (SDL's
+// software renderer fails on larger turned triangles), at most kMaxTurnedCells each way.
+constexpr float kTurnedCell = 256;
+constexpr int kMaxTurnedCells = 64;
 // Pictures in files up to this size are checked for being one flat colour, from a raster whose
 // longer side is at most this many pixels.
 constexpr size_t kFlatCheckFileBytes = 4096;
@@ -72,6 +76,47 @@ void Unpremultiply(RasterImage& image) {
 // Every pixel the picture covers whole is the same, and there are at least three of them each
 // way; the last column and row may be cut by its edge, so they are left out (a flat picture is
 // drawn from those whole pixels only).
+// The convex quad `quad` cut to `rect` (Sutherland–Hodgman, one edge at a time), texture
+// coordinates following the positions; writes at most 8 vertices and returns how many.
+int ClipToRect(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[8], const SDL_FRect& rect) {
+    SDL_Vertex a[8], b[8];
+    int n = 4;
+    std::copy(std::begin(quad), std::end(quad), a);
+    // Signed distance inside each edge: left, right, top, bottom.
+    auto inside = [&rect](const SDL_Vertex& p, int edge) {
+        switch (edge) {
+        case 0: return p.position.x - rect.x;
+        case 1: return rect.x + rect.w - p.position.x;
+        case 2: return p.position.y - rect.y;
+        default: return rect.y + rect.h - p.position.y;
+        }
+    };
+    auto between = [](const SDL_Vertex& p, const SDL_Vertex& q, float t) {
+        SDL_Vertex r = p;
+        r.position.x = p.position.x + (q.position.x - p.position.x) * t;
+        r.position.y = p.position.y + (q.position.y - p.position.y) * t;
+        r.tex_coord.x = p.tex_coord.x + (q.tex_coord.x - p.tex_coord.x) * t;
+        r.tex_coord.y = p.tex_coord.y + (q.tex_coord.y - p.tex_coord.y) * t;
+        return r;
+    };
+    SDL_Vertex* from = a;
+    SDL_Vertex* to = b;
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const SDL_Vertex& p = from[i];
+            const SDL_Vertex& q = from[(i + 1) % n];
+            float dp = inside(p, edge), dq = inside(q, edge);
+            if (dp >= 0) to[m++] = p;
+            if ((dp >= 0) != (dq >= 0) && m < 8) to[m++] = between(p, q, dp / (dp - dq));
+        }
+        n = m;
+        std::swap(from, to);
+    }
+    std::copy(from, from + n, out);
+    return n;
+}
+
 bool IsFlat(const RasterImage& image, float width, float height, float scale) {
     int w = std::min(int(std::floor(width * scale + 1e-3f)), image.width);
     int h = std::min(int(std::floor(height * scale + 1e-3f)), image.height);
@@ -159,6 +204,7 @@ void SceneRenderer::Draw(Engine& engine, int outputWidth, int outputHeight) {
         if (view.sx > 0 && view.sy > 0 && view.clipX1 > view.clipX0 && view.clipY1 > view.clipY0) {
             SDL_Rect clip{view.clipX0, view.clipY0, view.clipX1 - view.clipX0, view.clipY1 - view.clipY0};
             SDL_RenderSetClipRect(renderer_, &clip);
+            clip_ = {float(clip.x), float(clip.y), float(clip.w), float(clip.h)};  // for turned quads
             for (const DrawItem& item : items_) {
                 if (item.kind == DrawItem::Kind::Sprite) DrawSprite(item, view);
                 else DrawLabel(item, view);
@@ -467,9 +513,44 @@ void SceneRenderer::Quad(SDL_Texture* texture, const Affine& a, float x0, float 
     };
     const SDL_Vertex v[4] = {at(x0, y0, uv.u0, uv.v0), at(x1, y0, uv.u1, uv.v0), at(x1, y1, uv.u1, uv.v1),
                              at(x0, y1, uv.u0, uv.v1)};
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
     ++stats_.quads;
+    if (a.uy == 0 && a.vx == 0) {
+        // Upright: SDL draws it as a filtered, clipped copy of a rectangle.
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+        return;
+    }
+    // Turned: in cells of at most kTurnedCell texels and output pixels a side, each cut to the
+    // viewport. SDL's software renderer crashes on a turned triangle spanning much more (a tall
+    // dial strip); a GPU loses nothing by it.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float w = x1 - x0, h = y1 - y0;
+    const float spanX = std::max(std::abs(uv.u1 - uv.u0) * float(tw), std::abs(w) * Length(a.ux, a.uy));
+    const float spanY = std::max(std::abs(uv.v1 - uv.v0) * float(th), std::abs(h) * Length(a.vx, a.vy));
+    const int nx = std::clamp(int(std::ceil(spanX / kTurnedCell)), 1, kMaxTurnedCells);
+    const int ny = std::clamp(int(std::ceil(spanY / kTurnedCell)), 1, kMaxTurnedCells);
+    const SDL_FRect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const float fx0 = float(i) / float(nx), fx1 = float(i + 1) / float(nx);
+            const float fy0 = float(j) / float(ny), fy1 = float(j + 1) / float(ny);
+            auto corner = [&](float fx, float fy) {
+                return at(x0 + w * fx, y0 + h * fy, uv.u0 + (uv.u1 - uv.u0) * fx, uv.v0 + (uv.v1 - uv.v0) * fy);
+            };
+            const SDL_Vertex cell[4] = {corner(fx0, fy0), corner(fx1, fy0), corner(fx1, fy1), corner(fx0, fy1)};
+            SDL_Vertex polygon[8];
+            const int n = ClipToRect(cell, polygon, clip);
+            if (n < 3) continue;
+            int indices[18];
+            for (int k = 1; k + 1 < n; ++k) {
+                indices[3 * (k - 1)] = 0;
+                indices[3 * (k - 1) + 1] = k;
+                indices[3 * (k - 1) + 2] = k + 1;
+            }
+            SDL_RenderGeometry(renderer_, texture, polygon, n, indices, 3 * (n - 2));
+        }
+    }
 }
 
 uint32_t SceneRenderer::VertexColour(Color c) const {

@@ -236,6 +236,9 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
+    struct Rect {
+        float x = 0, y = 0, w = 0, h = 0;
+    } clip_;  // the viewport being drawn into, output pixels
     bool premultiplied_ = false;   // the renderer blends premultiplied textures; else they are converted
     int maxTextureSide_ = 0;       // the renderer's limit, 0 for none
     size_t budget_ = kDefaultBudget;

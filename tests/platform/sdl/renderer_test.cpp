@@ -430,6 +430,28 @@ TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
     EXPECT_PIXEL(target, 182, 103, kRed, 0);
 }
 
+// A turned picture many times the output's size: SDL's software renderer fails on turned
+// triangles that large, so it is drawn in cells cut to the viewport, and still lands where its
+// matrix says.
+TEST_F(RendererTest, ATallTurnedPictureDrawsWhereItsMatrixSays) {
+    // Not one flat colour (that would be drawn from a few pixels): a white band far off screen.
+    Art("strip.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="7140">
+      <rect width="520" height="7140" fill="#0f0"/><rect y="20" width="520" height="40" fill="#fff"/></svg>)");
+    HeadlessGame game = Game(1920, 1080, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Strip", "position": [600, 0], "rotation": [0, 0, 33], "sprite": {"image": "strip.svg"}}])");
+    Target target(1920, 1080, art_);
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    // 0.5 pixels per unit: the strip is 260 pixels wide, its axis through (1260, 540), turned 33°
+    // anticlockwise from the vertical.
+    const float turn = 33 * 3.14159265f / 180;
+    for (float along : {-500.0f, -250.0f, 0.0f, 250.0f, 500.0f}) {
+        int x = int(std::lround(1260 - along * std::sin(turn))), y = int(std::lround(540 - along * std::cos(turn)));
+        EXPECT_PIXEL(target, x, y, kGreen, 0);
+    }
+    for (auto [x, y] : {std::pair{860, 540}, {1660, 540}, {10, 10}, {1910, 1070}}) EXPECT_PIXEL(target, x, y, kBlack, 0);
+}
+
 // A picture asked for ahead (one copy of it just off screen) and on screen in the same frame waits
 // with what is on screen, not behind the frame's prefetches; the title's buttons once did.
 TEST_F(RendererTest, APictureOnScreenAndAheadInOneFrameIsRasterisedWithWhatIsOnScreen) {
