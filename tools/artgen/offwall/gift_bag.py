@@ -12,8 +12,12 @@ WIN = (190, 210)           # window size
 DIAL_SCALE = 0.4
 PITCH, REST = 539.6, -2743  # dial strip geometry (local units of the 0.4 window parent)
 MASK_W = 880
-SACK = (-250, -150)
-CRIMSON, CRIMSON_LIT, CRIMSON_SH = '#8C0F0F', '#B3121B', '#560909'
+# the cloth is drawn in the blood reds and then glazed with wood brown: old red-brown sacking
+CLOTH, CLOTH_LIT, CLOTH_SH, CLOTH_DK = '#8C0F0F', '#B3121B', '#560909', '#2A0505'
+
+
+def glaze(p, d):
+    p.path(d, '#5A3E2B', None, 'fill-opacity="0.5"')
 
 
 def draw_backdrop(p):
@@ -45,71 +49,133 @@ def draw_backdrop(p):
     p.path(rrect_d(-1920, -1080, 1920, 1080, 0), g, None)
 
 
-def sack_body(p, open_=False):
-    rng = random.Random(32)
-    cx, cy = SACK
-    body = smooth_d([(cx - 200, cy + 700), (cx - 620, cy + 520), (cx - 900, cy + 60), (cx - 880, cy - 560),
-                     (cx - 600, cy - 860), (cx, cy - 920), (cx + 600, cy - 860), (cx + 880, cy - 560),
-                     (cx + 900, cy + 60), (cx + 620, cy + 520), (cx + 200, cy + 700)])
-    p.path(ellipse_d(cx, cy - 860, 1000, 110), '#0B0B10', None, 'fill-opacity="0.55"')
-    p.path(body, CRIMSON, 'o')
-    p.path(smooth_d([(cx + 100, cy + 640), (cx + 560, cy + 480), (cx + 860, cy + 40), (cx + 840, cy - 540),
-                     (cx + 560, cy - 840), (cx + 60, cy - 900), (cx + 400, cy - 500), (cx + 420, cy + 100)]),
-           CRIMSON_SH, None)
-    p.path(smooth_d([(cx - 560, cy + 440), (cx - 820, cy + 40), (cx - 780, cy - 420), (cx - 620, cy - 300),
-                     (cx - 600, cy + 120), (cx - 420, cy + 420)]), CRIMSON_LIT, None, 'fill-opacity="0.8"')
-    # folds
-    folds = [[(cx - 120, cy + 560), (cx - 260, cy + 100), (cx - 220, cy - 500)],
-             [(cx + 150, cy + 580), (cx + 240, cy + 200), (cx + 330, cy - 400)],
-             [(cx - 460, cy + 300), (cx - 560, cy - 200)]]
-    for s in folds:
-        p.path(smooth_d(s, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.7"')
-    # a patch, soot, a wet dark stain and a small hand pressing out from inside
-    p.path(rrect_d(cx + 380, cy - 480, cx + 640, cy - 240, 20), '#5A3E2B', 't', 'transform="rotate(-8 %s %s)"' % (f(cx + 500), f(cy - 360)))
-    st = [[(cx + 390 + 40 * k, cy - 470), (cx + 390 + 40 * k, cy - 455)] for k in range(7)]
-    p.lines(st, PAL['bone'], 4)
-    p.path(smooth_d([(cx - 560, cy - 560), (cx - 420, cy - 620), (cx - 300, cy - 720), (cx - 480, cy - 760),
-                     (cx - 640, cy - 700)]), '#2E0505', None, 'fill-opacity="0.85"')
-    hx, hy = cx - 330, cy - 60
-    for k, (dx, dy, L) in enumerate(((-60, 40, 90), (-25, 70, 110), (15, 75, 115), (55, 60, 95))):
-        p.path('M%s,%s L%s,%s' % (f(hx + dx * 0.6), f(hy), f(hx + dx), f(hy + L)), 'none', None,
-               'stroke="#B3121B" stroke-width="30" stroke-linecap="round" stroke-opacity="0.9"')
-        p.path('M%s,%s L%s,%s' % (f(hx + dx * 0.6 + 8), f(hy), f(hx + dx + 8), f(hy + L)), 'none', None,
-               'stroke="#0B0B10" stroke-width="4" stroke-linecap="round" stroke-opacity="0.45"')
-    p.path(ellipse_d(hx - 5, hy - 30, 80, 60), CRIMSON_LIT, None, 'fill-opacity="0.9"')
-    p.path('M%s,%s Q%s,%s %s,%s' % (f(hx - 90), f(hy - 40), f(hx - 5), f(hy - 110), f(hx + 80), f(hy - 40)), 'none', None,
-           'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.5"')
-    if open_:
-        mouth = ellipse_d(cx, cy + 690, 560, 150)
-        p.path(smooth_d([(cx - 620, cy + 720), (cx - 680, cy + 600), (cx - 200, cy + 560), (cx + 200, cy + 560),
-                         (cx + 680, cy + 600), (cx + 620, cy + 720), (cx, cy + 620)]), CRIMSON, 'o')
-        p.path(mouth, CRIMSON_LIT, 'o')
-        p.path(ellipse_d(cx, cy + 700, 500, 118), '#0B0B10', None)
-        p.path(ellipse_d(cx + 40, cy + 700, 380, 80), '#1B0A0A', None)
-        # fur trim rolled down
-        p.path(smooth_d([(cx - 640, cy + 620), (cx - 600, cy + 520), (cx, cy + 470), (cx + 600, cy + 520),
-                         (cx + 640, cy + 620), (cx, cy + 560)]), PAL['snow'], 't')
-        p.path(smooth_d([(cx - 600, cy + 560), (cx, cy + 490), (cx + 600, cy + 560), (cx, cy + 520)]), PAL['snowlit'], None)
-        # the loose cord lying on the hearth
-        p.path(smooth_d([(cx + 500, cy + 540), (cx + 700, cy + 300), (cx + 760, cy - 600), (cx + 950, cy - 900),
-                         (cx + 1200, cy - 880)], close=False), 'none', None,
-               'stroke="#0B0B10" stroke-width="26" stroke-linecap="round"')
-        p.path(smooth_d([(cx + 500, cy + 540), (cx + 700, cy + 300), (cx + 760, cy - 600), (cx + 950, cy - 900),
-                         (cx + 1200, cy - 880)], close=False), 'none', None,
-               'stroke="#B08D57" stroke-width="16" stroke-linecap="round"')
-    else:
-        # gathered neck, the tuft above it, the white fur band and the cord
-        tuft = smooth_d([(cx - 60, cy + 700), (cx - 300, cy + 860), (cx - 260, cy + 1000), (cx - 60, cy + 940),
-                         (cx, cy + 1050), (cx + 80, cy + 940), (cx + 290, cy + 1000), (cx + 300, cy + 860),
-                         (cx + 60, cy + 700)])
-        p.path(tuft, CRIMSON, 'o')
-        p.path(smooth_d([(cx + 40, cy + 720), (cx + 280, cy + 870), (cx + 270, cy + 980), (cx + 90, cy + 930)]), CRIMSON_SH, None)
-        p.path(rrect_d(cx - 250, cy + 620, cx + 250, cy + 760, 60), PAL['snow'], 't')
-        p.path(rrect_d(cx - 240, cy + 630, cx + 240, cy + 680, 30), PAL['snowlit'], None)
-        p.path('M%s,%s Q%s,%s %s,%s' % (f(cx - 250), f(cy + 690), f(cx), f(cy + 650), f(cx + 250), f(cy + 690)),
-               'none', None, 'stroke="#0B0B10" stroke-width="30" stroke-linecap="round"')
-        p.path('M%s,%s Q%s,%s %s,%s' % (f(cx - 250), f(cy + 690), f(cx), f(cy + 650), f(cx + 250), f(cy + 690)),
-               'none', None, 'stroke="#B08D57" stroke-width="18" stroke-linecap="round"')
+def pressing_hand(p, hx, hy, s=1.0, turn=0.0):
+    """Something inside pressing out: a hand, the cloth stretched tight over the palm and the fingers
+    (a little too long), tension lines pulled out from each fingertip. (hx, hy) is the palm's middle;
+    s scales it, turn (degrees, anticlockwise) tilts it."""
+    c, sn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+
+    def at(dx, dy):
+        return hx + s * (dx * c - dy * sn), hy + s * (dx * sn + dy * c)
+
+    fingers = [(at(*b), at(*t)) for b, t in (((-120, 60), (-250, 200)), ((-70, 110), (-130, 370)),
+                                             ((0, 120), (10, 400)), ((70, 110), (140, 360)), ((120, 40), (270, 120)))]
+    for (bx, by), (tx, ty) in fingers:
+        ang = math.atan2(ty - by, tx - bx)
+        for a in (-35, 0, 35):
+            r = ang + math.radians(a)
+            p.path('M%s,%s L%s,%s' % (f(tx + 30 * s * math.cos(r)), f(ty + 30 * s * math.sin(r)),
+                                      f(tx + 200 * s * math.cos(r)), f(ty + 200 * s * math.sin(r))), 'none', None,
+                   'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.5"')
+    fd = ' '.join('M%s,%s L%s,%s' % (f(bx), f(by), f(tx), f(ty)) for (bx, by), (tx, ty) in fingers)
+    palm = smooth_d([at(-170, 60), at(-150, -150), at(0, -200), at(150, -140), at(180, 50), at(60, 150), at(-60, 150)])
+    p.path(fd, 'none', None, 'stroke="#0B0B10" stroke-width="%s" stroke-linecap="round"' % f(86 * s))
+    p.path(palm, CLOTH_LIT, 'h', 'stroke-width="%s"' % f(8 * s))
+    p.path(fd, 'none', None, 'stroke="#B3121B" stroke-width="%s" stroke-linecap="round"' % f(78 * s))
+    p.path(palm, CLOTH_LIT)
+    # shade on the far side of each finger and of the palm; a rubbed-pale knuckle on each tip
+    for (bx, by), (tx, ty) in fingers:
+        ang = math.atan2(ty - by, tx - bx)
+        ox, oy = 18 * s * math.sin(ang), -18 * s * math.cos(ang)
+        p.path('M%s,%s L%s,%s' % (f(bx + ox), f(by + oy), f(tx + ox), f(ty + oy)), 'none', None,
+               'stroke="#8C0F0F" stroke-width="%s" stroke-linecap="round"' % f(36 * s))
+        p.path(circle_d(tx - 10 * s, ty + 6 * s, 16 * s), '#D9622B', None, 'fill-opacity="0.45"')
+    p.path(smooth_d([at(40, -180), at(160, -130), at(180, 50), at(90, -50)]), CLOTH, None)
+    p.path(smooth_d([at(-130, -60), at(-30, -140), at(-100, 10)]), '#D9622B', None, 'fill-opacity="0.35"')
+
+
+def sewn_patch(p, px, py):
+    """A patch sewn over a tear, cross stitches in bone thread."""
+    patch = poly_d([(px - 150, py - 120), (px + 140, py - 140), (px + 160, py + 120), (px - 130, py + 150)])
+    p.path(patch, '#5A3E2B', 't')
+    p.path(poly_d([(px + 20, py - 132), (px + 140, py - 140), (px + 160, py + 120), (px + 40, py + 132)]), '#3B2A20', None)
+    st = []
+    for k in range(7):
+        t = k / 6.0
+        for (ax, ay), (bx, by) in (((px - 150, py - 120), (px + 140, py - 140)), ((px - 130, py + 150), (px + 160, py + 120)),
+                                   ((px - 150, py - 120), (px - 130, py + 150))):
+            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
+            st.append([(x - 12, y - 12), (x + 12, y + 12)]); st.append([(x - 12, y + 12), (x + 12, y - 12)])
+    p.lines(st, PAL['bone'], 5)
+
+
+def cord(p, d):
+    """The sack's cord: hemp over a dark outline, its twist as a dashed pale line."""
+    p.path(d, 'none', None, 'stroke="#0B0B10" stroke-width="30" stroke-linecap="round"')
+    p.path(d, 'none', None, 'stroke="#8A6446" stroke-width="18" stroke-linecap="round"')
+    p.path(d, 'none', None, 'stroke="#B08D57" stroke-width="6" stroke-linecap="round" stroke-dasharray="18 22"')
+
+
+def tied_sack_body(p):
+    """The same sack as the opened one, still tied: the slumped belly on the hearth (its footprint,
+    tones, patch, stain and creases are the opened sack's, so only the top changes when it opens),
+    gathered up to a neck under the padlock's shackle, the cord wound round it and knotted, the
+    gathered cloth standing up above. Another hand presses out low on the left."""
+    p.path(ellipse_d(-310, -930, 1120, 120), '#0B0B10', None, 'fill-opacity="0.6"')
+    body = smooth_d([(-520, 690), (-560, 580), (-760, 500), (-1000, 300), (-1160, -60), (-1210, -420), (-1210, -700),
+                     (-1120, -905), (-820, -975), (-250, -1000), (330, -975), (690, -905), (800, -690), (830, -360),
+                     (760, 80), (560, 380), (120, 560), (20, 690), (-250, 660)])
+    # the gathered cloth above the tie: pleats fanning out, the crumpled mouth at the top
+    tuft = smooth_d([(-530, 640), (-620, 780), (-780, 880), (-720, 960), (-560, 930), (-460, 1010), (-330, 960),
+                     (-240, 1030), (-130, 960), (0, 1000), (90, 920), (250, 940), (230, 830), (40, 720), (30, 640)])
+    p.path(tuft, CLOTH, 'o')
+    cid = p.clip(tuft)
+    p.group('clip-path="%s"' % cid)
+    p.path(smooth_d([(-540, 640), (-800, 900), (-560, 950), (-480, 780)]), CLOTH_LIT, None)
+    for x0, x1 in ((-420, -620), (-260, -390), (-120, -180), (20, 40), (60, 250)):
+        p.path(poly_d([(x0 - 10, 650), (x1 - 40, 1040), (x1 + 50, 1040), (x0 + 20, 650)]), CLOTH_SH, None)
+    p.path(smooth_d([(40, 650), (300, 900), (260, 1040), (120, 1040), (60, 800)]), CLOTH_DK, None, 'fill-opacity="0.8"')
+    glaze(p, tuft)
+    p.end()
+    for x0, x1 in ((-330, -480), (-170, -250), (-40, 0)):
+        p.path('M%s,660 Q%s,%s %s,%s' % (f(x0), f((x0 + x1) / 2 - 20), f(820), f(x1), f(960)), 'none', None,
+               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.85"')
+    # the crumpled lip of the mouth, pinched shut
+    p.lines([[(x, y), (x + dx, y - 50)] for x, y, dx in ((-640, 900, 30), (-420, 975, -10), (-300, 960, 20),
+                                                          (-120, 955, -20), (60, 975, 10), (180, 925, -30))],
+            '#0B0B10', 4, 'stroke-opacity="0.7"')
+    # the body
+    cid = p.clip(body)
+    p.path(body, CLOTH, 'o')
+    p.group('clip-path="%s"' % cid)
+    # cel tones as on the opened sack: fire-side shade on the right, the lit belly on the left
+    p.path(smooth_d([(-20, 640), (460, 340), (840, -200), (840, -1000), (200, -1010), (360, -600), (250, -100),
+                     (60, 300)]), CLOTH_SH, None)
+    p.path(smooth_d([(-900, 340), (-1220, -300), (-1160, -760), (-900, -820), (-800, -420), (-720, 0), (-640, 300)]),
+           CLOTH_LIT, None)
+    p.path(smooth_d([(-1130, -560), (-1120, -820), (-700, -960), (0, -980), (600, -940), (720, -860), (0, -880),
+                     (-700, -860)]), CLOTH_DK, None, 'fill-opacity="0.8"')
+    for x, y, rx, ry, a in ((-900, -560, 130, 70, 0.3), (-330, 360, 90, 44, 0.22), (420, -720, 110, 50, 0.18)):
+        p.path(ellipse_d(x, y, rx, ry), '#D9622B', None, 'fill-opacity="%s"' % f(a))
+    # gather folds fanning down from the tie: a shade wedge and a crease each
+    for x0, x1, bend in ((-500, -1000, -40), (-420, -760, -30), (-320, -430, 20), (-200, -60, 40), (-80, 330, 50),
+                         (10, 640, 30)):
+        mid = (x0 + (x1 - x0) * 0.45 + bend, 60)
+        spine = [(x0, 620), mid, (x1, -720)]
+        wedge = smooth_d([(x0 - 10, 630), (mid[0] + 40, 80), (x1 + 30, -730), (mid[0] + 80, 40), (x0 + 30, 630)])
+        p.path(wedge, CLOTH_SH, None, 'fill-opacity="0.85"')
+        p.path(smooth_d(spine, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.85"')
+    # slump creases where the weight sits on the stones
+    for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
+               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
+    pressing_hand(p, -960, -320, 0.62, 18)
+    # soot along the bottom, the dark wet stain seeping out
+    p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
+           'fill-opacity="0.8"')
+    glaze(p, body)
+    p.end()
+    sewn_patch(p, 380, -360)
+    p.path(body, 'none', 'o')
+    # the cord wound twice round the neck and knotted on the left, its ends hanging down the shoulder
+    cord(p, 'M-540,650 Q-250,590 40,650')
+    cord(p, 'M-540,695 Q-250,635 40,695')
+    cord(p, smooth_d([(-560, 670), (-660, 560), (-640, 420), (-600, 340)], close=False))
+    cord(p, smooth_d([(-560, 670), (-720, 620), (-790, 480), (-830, 400)], close=False))
+    cord(p, 'M-600,700 Q-600,630 -545,640 Q-505,665 -540,700 Q-575,720 -600,690')      # the knot's loop
+    cord(p, 'M-610,650 Q-570,690 -520,670')
+    for x, y in ((-600, 340), (-830, 400)):      # frayed ends
+        p.lines([[(x, y), (x + dx, y - 40)] for dx in (-14, 0, 14)], '#8A6446', 6)
 
 
 def draw_lock(p):
@@ -152,18 +218,11 @@ def backdrop():
 
 def sack_closed():
     p = Pic(3840, 2160)
-    sack_body(p)
+    tied_sack_body(p)
     draw_lock(p)
     return p.save('gift_bag/sack_closed.svg', 'The tied sack with its padlock, full-screen frame (pivot = screen centre).')
 
 
-# the cloth is drawn in the blood reds and then glazed with wood brown: old red-brown sacking
-CLOTH, CLOTH_LIT, CLOTH_SH, CLOTH_DK = '#8C0F0F', '#B3121B', '#560909', '#2A0505'
-
-
-
-def glaze(p, d):
-    p.path(d, '#5A3E2B', None, 'fill-opacity="0.5"')
 
 
 def open_sack_body(p):
@@ -218,52 +277,13 @@ def open_sack_body(p):
     for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
         p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
                'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
-    # something inside pressing out: a hand, the cloth stretched tight over the palm and the
-    # fingers (a little too long), tension lines pulled out from each fingertip
-    hx, hy = -560, -300
-    fingers = [((-120, 60), (-250, 200)), ((-70, 110), (-130, 370)), ((0, 120), (10, 400)), ((70, 110), (140, 360)),
-               ((120, 40), (270, 120))]
-    for (bx, by), (tx, ty) in fingers:
-        ang = math.atan2(ty - by, tx - bx)
-        for a in (-35, 0, 35):
-            r = ang + math.radians(a)
-            p.path('M%s,%s L%s,%s' % (f(hx + tx + 30 * math.cos(r)), f(hy + ty + 30 * math.sin(r)),
-                                      f(hx + tx + 200 * math.cos(r)), f(hy + ty + 200 * math.sin(r))), 'none', None,
-                   'stroke="#0B0B10" stroke-width="4" stroke-opacity="0.5"')
-    fd = ' '.join('M%s,%s L%s,%s' % (f(hx + bx), f(hy + by), f(hx + tx), f(hy + ty)) for (bx, by), (tx, ty) in fingers)
-    palm = smooth_d([(hx - 170, hy + 60), (hx - 150, hy - 150), (hx, hy - 200), (hx + 150, hy - 140), (hx + 180, hy + 50),
-                     (hx + 60, hy + 150), (hx - 60, hy + 150)])
-    p.path(fd, 'none', None, 'stroke="#0B0B10" stroke-width="86" stroke-linecap="round"')
-    p.path(palm, CLOTH_LIT, 'h', 'stroke-width="8"')
-    p.path(fd, 'none', None, 'stroke="#B3121B" stroke-width="78" stroke-linecap="round"')
-    p.path(palm, CLOTH_LIT)
-    # shade on the far side of each finger and of the palm; a rubbed-pale knuckle on each tip
-    for (bx, by), (tx, ty) in fingers:
-        ang = math.atan2(ty - by, tx - bx)
-        ox, oy = 18 * math.sin(ang), -18 * math.cos(ang)
-        p.path('M%s,%s L%s,%s' % (f(hx + bx + ox), f(hy + by + oy), f(hx + tx + ox), f(hy + ty + oy)), 'none', None,
-               'stroke="#8C0F0F" stroke-width="36" stroke-linecap="round"')
-        p.path(circle_d(hx + tx - 10, hy + ty + 6, 16), '#D9622B', None, 'fill-opacity="0.45"')
-    p.path(smooth_d([(hx + 40, hy - 180), (hx + 160, hy - 130), (hx + 180, hy + 50), (hx + 90, hy - 50)]), CLOTH, None)
-    p.path(smooth_d([(hx - 130, hy - 60), (hx - 30, hy - 140), (hx - 100, hy + 10)]), '#D9622B', None, 'fill-opacity="0.35"')
+    pressing_hand(p, -560, -300)
     # soot along the bottom, a dark wet stain seeping out near the hand
     p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
            'fill-opacity="0.8"')
     glaze(p, body)
     p.end()
-    # a patch sewn over a tear, cross stitches in bone thread
-    px, py = 380, -360
-    patch = poly_d([(px - 150, py - 120), (px + 140, py - 140), (px + 160, py + 120), (px - 130, py + 150)])
-    p.path(patch, '#5A3E2B', 't')
-    p.path(poly_d([(px + 20, py - 132), (px + 140, py - 140), (px + 160, py + 120), (px + 40, py + 132)]), '#3B2A20', None)
-    st = []
-    for k in range(7):
-        t = k / 6.0
-        for (ax, ay), (bx, by) in (((px - 150, py - 120), (px + 140, py - 140)), ((px - 130, py + 150), (px + 160, py + 120)),
-                                   ((px - 150, py - 120), (px - 130, py + 150))):
-            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
-            st.append([(x - 12, y - 12), (x + 12, y + 12)]); st.append([(x - 12, y + 12), (x + 12, y - 12)])
-    p.lines(st, PAL['bone'], 5)
+    sewn_patch(p, 380, -360)
     p.path(body, 'none', 'o')
     # the front cuff: the cloth rolled outward round the mouth, worn paler on its crest
     cuff = smooth_d([(-920, 560), (-930, 420), (-700, 330), (-250, 300), (250, 330), (440, 420), (430, 560),
@@ -282,10 +302,7 @@ def open_sack_body(p):
     p.lines(fray, '#0B0B10', 4, 'stroke-opacity="0.55"')
     p.rim(smooth_d([(-900, 470), (-700, 480), (-250, 455), (200, 480), (400, 530)], close=False), 4, 0.55)
     # the loose cord lying on the hearth
-    cord = smooth_d([(300, 360), (620, 200), (760, -600), (950, -900), (1200, -880)], close=False)
-    p.path(cord, 'none', None, 'stroke="#0B0B10" stroke-width="30" stroke-linecap="round"')
-    p.path(cord, 'none', None, 'stroke="#8A6446" stroke-width="18" stroke-linecap="round"')
-    p.path(cord, 'none', None, 'stroke="#B08D57" stroke-width="6" stroke-linecap="round" stroke-dasharray="18 22"')
+    cord(p, smooth_d([(300, 360), (620, 200), (760, -600), (950, -900), (1200, -880)], close=False))
 
 
 def sack_open():
@@ -323,7 +340,7 @@ def dial_mask():
     p.group('clip-path="url(#%s)"' % cid)
     p.group('transform="translate(%s %s)"' % (f(-lx), f(-ly)))
     draw_backdrop(p)
-    sack_body(p)
+    tied_sack_body(p)
     draw_lock(p)
     p.end(); p.end()
     # glass over the windows: darker at the top and bottom so the wheels read round
