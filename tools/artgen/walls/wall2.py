@@ -212,8 +212,15 @@ def clock(doc):
     doc.comment('clock case (face, hands, alarm dial and pendulum door are objects)')
     t = 0.97
     bk = lambda y: VPY + (y - VPY) * t
-    doc.poly([(905, -1075), (905, 720), (905 * t, bk(720)), (905 * t, bk(-1075))], '#221711', cls='o')
-    doc.poly(rect_pts(1300, -1030, 1330, 700), '#05070C', cls=None, extra='opacity="0.4"')
+    # The case steps in and out (base, waist, hood), so its left side face and its shadow on the paper follow
+    # each tier; one full-height slab would stand apart from the narrow waist as a loose post.
+    tiers = [(905, -1075, -556), (962, -556, 196), (912, 196, 598)]
+    doc.path(' '.join(poly_d([(x, y0), (x, y1), (x * t, bk(y1)), (x * t, bk(y0))]) for x, y0, y1 in tiers),
+             '#221711', 'o')
+    silhouette = [(905, -1030, 1295, -590), (895, -590, 1305, -556), (962, -556, 1238, 196), (912, 196, 1288, 226),
+                  (926, 226, 1274, 566), (912, 566, 1288, 598), (920, 598, 1280, 650)]
+    doc.path(' '.join(poly_d(rect_pts(*r)) for r in silhouette), '#05070C', None,
+             'opacity="0.4" transform="translate(28 -16)"')
     # base
     doc.poly(rect_pts(905, -1075, 1295, -560), PAL['wood0'], cls='o')
     doc.poly(rect_pts(912, -1068, 930, -566), PAL['wood1'], cls=None)
