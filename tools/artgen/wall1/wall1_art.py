@@ -281,23 +281,21 @@ def shadow_figure():
     tub = 'M%s,-1040 L%s,-470 L%s,-470 L%s,-1040 Z' % (f(cx - 156), f(cx - 130), f(cx + 130), f(cx + 156))
     skirt = smooth_d([(cx - 175, -505), (cx - 150, -420), (cx, -400), (cx + 150, -420), (cx + 175, -505),
                       (cx, -565)])
-    d.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="-760" y="-620" width="2620" height="1700">'
-                  '<path d="M-760,-620 H1860 V1080 H-760 Z" fill="#9A9A9A"/>%s</mask>'
-                  % (mid, ''.join('<path d="%s" fill="#000000" stroke="#000000" stroke-width="10"/>' % t
-                                  for t in tiers + [tub, skirt])))
-    d.group('mask="url(#%s)"' % mid)
-    # everything opaque inside the group; the mask's grey sets one even darkness for the lot
-    torso = 'M180,440 Q630,540 1080,440 Q1010,40 920,-330 L340,-330 Q250,40 180,440 Z M560,420 L700,420 L690,600 L570,600 Z'
+    # The torso is a plain robe. Its left side passes clear of the tips of the tree's upper tiers and dives
+    # behind the second tier's flank (x 250 at y -200); its right side runs on to the wardrobe, so no strip
+    # of lit paper is left between them, and dives behind the bottom tier. The hem stays inside the tree, so
+    # beside it the torso shows as one clean band on each side instead of slivers between the boughs.
+    torso = ('M236,420 Q630,540 1072,420 Q1075,40 1072,-340 Q1071,-384 1036,-388 L286,-226 '
+             'Q251,-222 250,-190 Q244,100 236,420 Z M560,420 L700,420 L690,600 L570,600 Z')
     head = ('M500,560 Q470,640 490,700 Q450,730 380,736 Q330,744 318,770 Q380,782 450,772 Q490,800 510,840 '
             'Q540,910 590,940 Q630,955 670,940 Q720,910 750,840 Q770,800 810,772 Q880,782 942,770 Q930,744 880,736 '
             'Q810,730 770,700 Q790,640 760,560 Q720,500 680,470 L580,470 Q540,500 500,560 Z')
     horns = ('M540,880 Q450,980 370,1000 Q250,1020 190,960 Q160,920 200,880 Q220,910 270,920 Q370,930 430,870 '
              'Q470,840 510,840 Z M720,880 Q810,980 890,1000 Q1010,1020 1070,960 Q1100,920 1060,880 Q1040,910 990,920 '
              'Q890,930 830,870 Q790,840 750,840 Z')
-    d.path(' '.join([torso, head, horns]), OUT)
+    body = ' '.join([torso, head, horns])
     arms = ('M260,400 Q-60,480 -380,380 Q-520,340 -600,440 '
             'M1000,400 Q1320,480 1540,380 Q1660,330 1720,440')
-    d.stroke(arms, OUT, 90)
     claws = []
     for (hx, hy, sx) in ((-600, 440, -1), (1720, 440, 1)):
         for k in range(4):
@@ -305,8 +303,24 @@ def shadow_figure():
             x1, y1 = hx + 60 * math.cos(a0), hy + 60 * math.sin(a0)
             x2, y2 = x1 + 70 * math.cos(a0 + sx * 0.5), y1 + 70 * math.sin(a0 + sx * 0.5)
             claws.append('M%s,%s L%s,%s L%s,%s' % (f(hx), f(hy), f(x1), f(y1), f(x2), f(y2)))
-    d.stroke(' '.join(claws), OUT, 24)
-    d.stroke(arms, OUT, 150, 'opacity="0.25"')
+    claws = ' '.join(claws)
+
+    def silhouette(grey, grow):
+        """The whole figure in one grey, its edge pushed out by grow units (opaque, so overlaps do not add up)."""
+        line = 'stroke="%s" stroke-linecap="round" stroke-linejoin="round"' % grey
+        fat = (' %s stroke-width="%s"' % (line, f(2 * grow))) if grow else ''
+        return ('<path d="%s" fill="%s"%s/>' % (body, grey, fat) +
+                '<path d="%s" fill="none" %s stroke-width="%s"/>' % (arms, line, f(90 + 2 * grow)) +
+                '<path d="%s" fill="none" %s stroke-width="%s"/>' % (claws, line, f(24 + 2 * grow)))
+
+    # The mask carries the figure's darkness: the core at one even grey, two fainter rims round it for a
+    # soft edge, and the tree and its tub cut out exactly (the tree's own outline hides the seam).
+    d.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="-760" y="-620" width="2620" height="1700">'
+                  '<path d="M-760,-620 H1860 V1080 H-760 Z" fill="#000000"/>%s%s%s%s</mask>'
+                  % (mid, silhouette('#181818', 30), silhouette('#3A3A3A', 14), silhouette('#9A9A9A', 0),
+                     ''.join('<path d="%s" fill="#000000"/>' % t for t in tiers + [tub, skirt])))
+    d.group('mask="url(#%s)"' % mid)
+    d.path('M-760,-620 H1860 V1080 H-760 Z', OUT)
     # the eyes of a shadow should not shine
     d.path('M548,790 Q570,800 596,790 Q572,782 548,790 Z M664,790 Q690,800 712,790 Q688,782 664,790 Z',
            PAL['blood'])
