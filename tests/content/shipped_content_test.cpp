@@ -101,6 +101,26 @@ struct ShippedGame {
     }
 };
 
+// The first start asks for full screen, which covers the display whatever its size: a virtual
+// display of another size than 1920 x 1080 keeps its size, and clicks from the very first frame
+// (as an input script gives them) land where they were aimed.
+TEST(ShippedContent, TheFirstStartKeepsTheDisplaysSizeAndItsFirstClicksLand) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2560, 1440}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        HeadlessGame game({.width = width, .height = height});
+        RegisterGameComponents(game.registry());
+        LoadContent(game.engine(), HM_CONTENT_DIR);
+        game.Click(kEnglish);
+        game.Advance(0.1);
+        game.Click(kEnglish);
+        game.Step();
+        EXPECT_EQ(game.Object("/Main Camera").LocalPosition().x, -3840) << "on the title";
+        EXPECT_EQ(game.screen().Width(), width);
+        EXPECT_EQ(game.screen().Height(), height);
+        EXPECT_TRUE(game.screen().FullScreen());
+    }
+}
+
 TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionIntoTheRoom) {
     ShippedGame g;
     EXPECT_EQ(g.Faults(), std::vector<std::string>{});

@@ -42,7 +42,7 @@ TEST(CameraResolution, FitsAgainWhenTheScreenChangesSize) {
     const float fourToThree[4] = {0.1f, 0.125f, 0.5f, 0.75f};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(viewport[i], fourToThree[i]) << i;
     game.Step(2);
-    game.screen().SetResolution(2560, 1080, true);
+    game.screen().SetResolution(2560, 1080, false);  // a window resized to 21:9
     game.Step();
     const float wide[4] = {0.125f, 0.2f, 0.75f, 0.6f};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(viewport[i], wide[i]) << i;

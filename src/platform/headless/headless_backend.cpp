@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 void HeadlessScreen::SetResolution(int width, int height, bool fullScreen) {
     resolutions.push_back({width, height, fullScreen});
-    width_ = width;
-    height_ = height;
+    width_ = fullScreen ? displayWidth_ : width;
+    height_ = fullScreen ? displayHeight_ : height;
     fullScreen_ = fullScreen;
 }
 

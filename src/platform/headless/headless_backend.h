@@ -13,7 +13,10 @@
 
 class HeadlessScreen final : public Screen {
 public:
-    HeadlessScreen(int width, int height) : width_(width), height_(height) {}
+    // width × height is the virtual display: the window's size at first, and its size in full
+    // screen, as a desktop window covers its display whatever resolution was asked for.
+    HeadlessScreen(int width, int height)
+        : displayWidth_(width), displayHeight_(height), width_(width), height_(height) {}
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void SetResolution(int width, int height, bool fullScreen) override;
@@ -28,6 +31,7 @@ public:
     bool quit = false;
 
 private:
+    int displayWidth_, displayHeight_;
     int width_, height_;
     bool fullScreen_ = false;
 };
