@@ -49,6 +49,19 @@ def draw_backdrop(p):
     p.path(rrect_d(-1920, -1080, 1920, 1080, 0), g, None)
 
 
+def slump_creases(p):
+    """Creases where the sack's weight sits on the stones (both sacks)."""
+    for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
+        p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
+               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
+
+
+def soot_stain(p):
+    """Soot along the bottom: the dark wet stain seeping out (both sacks)."""
+    p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
+           'fill-opacity="0.8"')
+
+
 def pressing_hand(p, hx, hy, s=1.0, turn=0.0):
     """Something inside pressing out: a hand, the cloth stretched tight over the palm and the fingers
     (a little too long), tension lines pulled out from each fingertip. (hx, hy) is the palm's middle;
@@ -155,14 +168,9 @@ def tied_sack_body(p):
         wedge = smooth_d([(x0 - 10, 630), (mid[0] + 40, 80), (x1 + 30, -730), (mid[0] + 80, 40), (x0 + 30, 630)])
         p.path(wedge, CLOTH_SH, None, 'fill-opacity="0.85"')
         p.path(smooth_d(spine, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.85"')
-    # slump creases where the weight sits on the stones
-    for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
-        p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
-               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
+    slump_creases(p)
     pressing_hand(p, -960, -320, 0.62, 18)
-    # soot along the bottom, the dark wet stain seeping out
-    p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
-           'fill-opacity="0.8"')
+    soot_stain(p)
     glaze(p, body)
     p.end()
     sewn_patch(p, 380, -360)
@@ -273,14 +281,9 @@ def open_sack_body(p):
                           (x0 + (x1 - x0) * 0.4 + bend + 80, 20), (x0 + 40, 380)])
         p.path(wedge, CLOTH_SH, None, 'fill-opacity="0.85"')
         p.path(smooth_d(spine, close=False), 'none', None, 'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.85"')
-    # slump creases where the weight sits on the stones
-    for y, x0, x1 in ((-640, -1100, -620), (-720, -980, -420), (-600, 200, 700), (-760, 80, 620)):
-        p.path('M%s,%s Q%s,%s %s,%s' % (f(x0), f(y), f((x0 + x1) / 2), f(y - 70), f(x1), f(y + 10)), 'none', None,
-               'stroke="#0B0B10" stroke-width="5" stroke-opacity="0.75"')
+    slump_creases(p)
     pressing_hand(p, -560, -300)
-    # soot along the bottom, a dark wet stain seeping out near the hand
-    p.path(smooth_d([(-760, -520), (-640, -460), (-520, -500), (-460, -620), (-600, -700), (-760, -660)]), '#2A0505', None,
-           'fill-opacity="0.8"')
+    soot_stain(p)
     glaze(p, body)
     p.end()
     sewn_patch(p, 380, -360)
