@@ -505,8 +505,13 @@ void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
 
 // ---- Submission --------------------------------------------------------------------------------
 
-void SceneRenderer::Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
+void SceneRenderer::Quad(SDL_Texture* texture, const Affine& turned, float x0, float y0, float x1, float y1, UvRect uv,
                          uint32_t colour) {
+    // A turn by a whole half turn (or none) leaves float dust in the cross terms; without it the
+    // quad is upright and drawn filtered.
+    Affine a = turned;
+    constexpr float kDust = 1e-5f;
+    if (std::abs(a.uy) <= kDust * std::abs(a.ux) && std::abs(a.vx) <= kDust * std::abs(a.vy)) a.uy = a.vx = 0;
     SDL_Color c{Uint8(colour >> 24), Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour)};
     auto at = [&](float x, float y, float u, float v) {
         return SDL_Vertex{{a.ox + x * a.ux + y * a.vx, a.oy + x * a.uy + y * a.vy}, c, {u, v}};

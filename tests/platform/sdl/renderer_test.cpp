@@ -168,7 +168,7 @@ TEST_F(RendererTest, ASpriteLandsWhereItsTransformSays) {
 // corner's colour, points 10 % beyond it show nothing, wherever the matrix puts them.
 TEST_F(RendererTest, ATurnedOrTiltedSpritesCornersAreWhereItsMatrixSays) {
     Art("quad.svg", kQuadrants);
-    const char* turns[] = {"30", "[0, 0, 90]", "[60, 0, 0]", "[0, 50, 200]", "[20, 35, 120]"};
+    const char* turns[] = {"30", "[0, 0, 90]", "[0, 0, 180]", "[60, 0, 0]", "[0, 50, 200]", "[20, 35, 120]"};
     for (const char* turn : turns) {
         SCOPED_TRACE(turn);
         HeadlessGame game = Game(960, 540, std::string(R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
