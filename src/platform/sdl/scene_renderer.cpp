@@ -36,6 +36,8 @@ constexpr size_t kStandInBytes = size_t(1) << 20;
 // software renderer fails on larger turned triangles), at most kMaxTurnedCells each way.
 constexpr float kTurnedCell = 256;
 constexpr int kMaxTurnedCells = 64;
+// Turned pictures up to this many texels are drawn filtered by the software renderer (512 × 512).
+constexpr int64_t kFilteredTurnTexels = int64_t(512) * 512;
 // Pictures in files up to this size are checked for being one flat colour, from a raster whose
 // longer side is at most this many pixels.
 constexpr size_t kFlatCheckFileBytes = 4096;
@@ -140,6 +142,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, fs::path artDir, int worker
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
         maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         premultiplied_ = SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
         SDL_DestroyTexture(probe);
@@ -525,11 +528,12 @@ void SceneRenderer::Quad(SDL_Texture* texture, const Affine& turned, float x0, f
         SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
         return;
     }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (software_ && TurnFiltered(texture, a, x0, y0, x1, y1, uv, colour, tw, th)) return;
     // Turned: in cells of at most kTurnedCell texels and output pixels a side, each cut to the
     // viewport. SDL's software renderer crashes on a turned triangle spanning much more (a tall
     // dial strip); a GPU loses nothing by it.
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float w = x1 - x0, h = y1 - y0;
     const float spanX = std::max(std::abs(uv.u1 - uv.u0) * float(tw), std::abs(w) * Length(a.ux, a.uy));
     const float spanY = std::max(std::abs(uv.v1 - uv.v0) * float(th), std::abs(h) * Length(a.vx, a.vy));
@@ -556,6 +560,33 @@ void SceneRenderer::Quad(SDL_Texture* texture, const Affine& turned, float x0, f
             SDL_RenderGeometry(renderer_, texture, polygon, n, indices, 3 * (n - 2));
         }
     }
+}
+
+// SDL's software renderer samples turned triangles without filtering, so a small turned picture
+// drawn whole (a dial, a clock hand) goes through its turned copy instead, which filters: only
+// for a rectangle (no shear), the whole texture, and at most kFilteredTurnTexels of it, since the
+// copy turns the whole source on every draw.
+bool SceneRenderer::TurnFiltered(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1,
+                                 UvRect uv, uint32_t colour, int tw, int th) {
+    const bool whole = uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1;
+    if (!whole || int64_t(tw) * th > kFilteredTurnTexels) return false;
+    const float lu = Length(a.ux, a.uy), lv = Length(a.vx, a.vy);
+    if (!(lu > 0 && lv > 0) || std::abs(a.ux * a.vx + a.uy * a.vy) > 1e-3f * lu * lv) return false;
+    // The quad's centre, its size along its own axes, and the turn of its x axis.
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const float ox = a.ox + cx * a.ux + cy * a.vx, oy = a.oy + cx * a.uy + cy * a.vy;
+    const float w = std::abs(x1 - x0) * lu, h = std::abs(y1 - y0) * lv;
+    // SDL turns clockwise on screen (y down) by `angle` degrees; a mirrored quad flips vertically
+    // first.
+    const bool mirrored = a.ux * a.vy - a.uy * a.vx < 0;
+    const double angle = std::atan2(double(a.uy), double(a.ux)) * 180.0 / 3.14159265358979323846;
+    const SDL_FRect dst{ox - w / 2, oy - h / 2, w, h};
+    SDL_SetTextureColorMod(texture, Uint8(colour >> 24), Uint8(colour >> 16), Uint8(colour >> 8));
+    SDL_SetTextureAlphaMod(texture, Uint8(colour));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 uint32_t SceneRenderer::VertexColour(Color c) const {

@@ -216,6 +216,8 @@ private:
                   float y0, float x1, float y1, uint32_t colour);
     // The cached whole raster nearest to `bucket`, or null; `bucketOut` is its bucket.
     Raster* StandIn(Picture& p, int bucket, int& bucketOut);
+    bool TurnFiltered(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
+                      uint32_t colour, int textureWidth, int textureHeight);
     void Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
               uint32_t colour);
     Picture& PictureFor(const std::string& image);
@@ -239,7 +241,8 @@ private:
     struct Rect {
         float x = 0, y = 0, w = 0, h = 0;
     } clip_;  // the viewport being drawn into, output pixels
-    bool premultiplied_ = false;   // the renderer blends premultiplied textures; else they are converted
+    bool premultiplied_ = false;
+    bool software_ = false;  // SDL's software renderer: turned triangles are not filtered   // the renderer blends premultiplied textures; else they are converted
     int maxTextureSide_ = 0;       // the renderer's limit, 0 for none
     size_t budget_ = kDefaultBudget;
     size_t textureBytes_ = 0;

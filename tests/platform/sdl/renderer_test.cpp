@@ -168,7 +168,7 @@ TEST_F(RendererTest, ASpriteLandsWhereItsTransformSays) {
 // corner's colour, points 10 % beyond it show nothing, wherever the matrix puts them.
 TEST_F(RendererTest, ATurnedOrTiltedSpritesCornersAreWhereItsMatrixSays) {
     Art("quad.svg", kQuadrants);
-    const char* turns[] = {"30", "[0, 0, 90]", "[0, 0, 180]", "[60, 0, 0]", "[0, 50, 200]", "[20, 35, 120]"};
+    const char* turns[] = {"30", "[0, 0, 90]", "[0, 0, 180]", "[180, 0, 30]", "[60, 0, 0]", "[0, 50, 200]", "[20, 35, 120]"};
     for (const char* turn : turns) {
         SCOPED_TRACE(turn);
         HeadlessGame game = Game(960, 540, std::string(R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
@@ -450,6 +450,24 @@ TEST_F(RendererTest, ATallTurnedPictureDrawsWhereItsMatrixSays) {
         EXPECT_PIXEL(target, x, y, kGreen, 0);
     }
     for (auto [x, y] : {std::pair{860, 540}, {1660, 540}, {10, 10}, {1910, 1070}}) EXPECT_PIXEL(target, x, y, kBlack, 0);
+}
+
+// A small turned picture (a dial, a clock hand) is drawn filtered by the software renderer too:
+// its edges and the seam between its colours blend instead of stepping from one texel to the next.
+TEST_F(RendererTest, ASmallTurnedPictureIsDrawnFiltered) {
+    Art("halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">
+      <rect width="200" height="400" fill="#f00"/><rect x="200" width="200" height="400" fill="#0f0"/></svg>)");
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Dial", "rotation": [0, 0, 30], "scale": [4, 4, 1], "sprite": {"image": "halves.svg"}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    int blended = 0;
+    for (int y = 0; y < 216; ++y)
+        for (int x = 0; x < 384; ++x)
+            if (uint32_t c = target.At(x, y); c != kBlack && c != kRed && c != kGreen) ++blended;
+    EXPECT_GT(blended, 100);
+    EXPECT_PIXEL(target, 192 - 40, 108, kRed, 0);  // well inside each half
+    EXPECT_PIXEL(target, 192 + 40, 108, kGreen, 0);
 }
 
 // A picture asked for ahead (one copy of it just off screen) and on screen in the same frame waits
