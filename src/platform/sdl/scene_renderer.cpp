@@ -75,9 +75,6 @@ void Unpremultiply(RasterImage& image) {
     }
 }
 
-// Every pixel the picture covers whole is the same, and there are at least three of them each
-// way; the last column and row may be cut by its edge, so they are left out (a flat picture is
-// drawn from those whole pixels only).
 // The convex quad `quad` cut to `rect` (Sutherland–Hodgman, one edge at a time), texture
 // coordinates following the positions; writes at most 8 vertices and returns how many.
 int ClipToRect(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[8], const SDL_FRect& rect) {
@@ -119,6 +116,9 @@ int ClipToRect(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[8], const SDL_FRec
     return n;
 }
 
+// Every pixel the picture covers whole is the same, and there are at least three of them each
+// way; the last column and row may be cut by its edge, so they are left out (a flat picture is
+// drawn from those whole pixels only).
 bool IsFlat(const RasterImage& image, float width, float height, float scale) {
     int w = std::min(int(std::floor(width * scale + 1e-3f)), image.width);
     int h = std::min(int(std::floor(height * scale + 1e-3f)), image.height);
@@ -140,9 +140,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, fs::path artDir, int worker
       text_(TextRaster::DefaultFamilies(), 8),
       queue_(workerThreads > 0 ? workerThreads : std::clamp(UsableCores(), 1, 4)) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-        maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0 && info.max_texture_height > 0)
+            maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         premultiplied_ = SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
         SDL_DestroyTexture(probe);
@@ -650,14 +652,10 @@ void SceneRenderer::RequestWhole(const std::string& image, Picture& p, int bucke
     p.wholes[bucket].ticket = Submit(std::move(job), [out, picture, scale, convert, probe] {
         if (probe) {
             out->flatChecked = true;
-            RasterImage small = picture->Render(BucketScale(*probe));
-            if (IsFlat(small, picture->Width(), picture->Height(), BucketScale(*probe))) {
-                out->flatBucket = probe;
-                out->raster = std::move(small);
-                return;
-            }
+            out->raster = picture->Render(BucketScale(*probe));
+            if (IsFlat(out->raster, picture->Width(), picture->Height(), BucketScale(*probe))) out->flatBucket = probe;
         }
-        out->raster = picture->Render(scale);
+        if (!out->flatBucket) out->raster = picture->Render(scale);
         if (out->raster.pixels.empty()) out->error = picture->ParseError();
         if (convert) Unpremultiply(out->raster);
     }, int(ahead));

@@ -160,7 +160,7 @@ void SdlBackend::PresentBlank() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    Drawing();
+    Drawing();  // its fonts and workers start now, behind the black frame
 }
 
 SceneRenderer& SdlBackend::Drawing() {

@@ -516,6 +516,17 @@ TEST_F(RendererTest, AFlatColourPictureIsHeldAsAFewPixels) {
     target.Render(game.engine());
     EXPECT_EQ(target.scene->UploadCount(), 2);
     EXPECT_EQ(target.scene->LastFrame().drawn, 2);
+
+    // A see-through flat colour blends like any other picture.
+    Art("veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="3840" height="2160">
+      <rect width="3840" height="2160" fill="#f00" fill-opacity="0.5"/></svg>)");
+    HeadlessGame veiled = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Veil", "sprite": {"image": "veil.svg"}}])");
+    Target over(384, 216, art_);
+    over.Render(veiled.engine());
+    ASSERT_EQ(over.scene->ResidentTextures().size(), 1u);
+    EXPECT_LE(over.scene->ResidentTextures()[0].width, 16);
+    EXPECT_PIXEL(over, 192, 108, 0x800000, 2);
 }
 
 // A big picture only ever seen close (a screen such as the title) does not keep its sharp raster as
