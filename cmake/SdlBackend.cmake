@@ -35,7 +35,7 @@ endif()
 # its screenshots, which the scene renderer draws off-screen.
 if(TARGET hm_sdl)
   add_executable(hollowmere-replay tools/hollowmere_replay.cpp)
-  target_link_libraries(hollowmere-replay PRIVATE hm_game hm_sdl)
+  target_link_libraries(hollowmere-replay PRIVATE hm_check hm_sdl)
   target_compile_definitions(hollowmere-replay PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
 endif()
 
@@ -52,7 +52,7 @@ endif()
 # renderer, no window or display needed.
 if(TARGET hm_sdl)
   add_executable(hollowmere-shot tools/hollowmere_shot.cpp)
-  target_link_libraries(hollowmere-shot PRIVATE hm_game hm_sdl)
+  target_link_libraries(hollowmere-shot PRIVATE hm_check hm_sdl)
   target_compile_definitions(hollowmere-shot PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
 endif()
 

@@ -1,5 +1,5 @@
 // Checks the game's content for authoring slips before a player finds them: loads the scenes the way
-// the game does and prints one line per fault or warning (services/content_check.h has the checks).
+// the game does and prints one line per fault or warning (check/content_check.h has the checks).
 //
 //     hollowmere-check [--content DIR] [--strict]
 //
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "services/content_check.h"
+#include "check/content_check.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "platform/sdl/screenshot.h"
-#include "services/script_expectations.h"
+#include "check/script_expectations.h"
 #include "tool_support.h"
 
 namespace fs = std::filesystem;

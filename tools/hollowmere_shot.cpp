@@ -24,7 +24,7 @@
 #include <string>
 
 #include "game_registry.h"
-#include "services/script_expectations.h"
+#include "check/script_expectations.h"
 #include "tool_support.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"

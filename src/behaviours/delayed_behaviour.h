@@ -23,6 +23,9 @@ enum class Trigger {
 template <class Self, Trigger trigger>
 class DelayedBehaviour : public Component {
 public:
+    // Every member overrides the click hook; only the click-triggered ones answer it.
+    static constexpr bool kReactsToClicks = trigger == Trigger::Click;
+
     void OnFirstFrame() override {
         if constexpr (trigger == Trigger::FirstFrame) Begin();
     }

@@ -35,7 +35,7 @@ public:
         f("colliderOff", colliderOff); f("move_SmoothStep", move_SmoothStep); f("move_SpeedUp", move_SpeedUp);
         f("returnMove", returnMove); f("moveObject", moveObject);
         f("moveX", moveX); f("moveY", moveY); f("moveTime", moveTime);
-        f("SoundNumber1", SoundNumber1); f("SoundNumber2", SoundNumber2); f("delayTime", delayTime);
+        f("SoundNumber1", SoundNumber1).Sound(); f("SoundNumber2", SoundNumber2).Sound(); f("delayTime", delayTime);
     }
 
     void OnPointerClick() override;
@@ -58,9 +58,9 @@ public:
 
     template <class F> void Declare(F& f) {
         f("activeOnObjects", activeOnObjects); f("activeOffObjects", activeOffObjects);
-        f("colliderOnObjects", colliderOnObjects); f("colliderOffObjects", colliderOffObjects);
-        f("transparencyOnObjects", transparencyOnObjects); f("transparencyOffObjects", transparencyOffObjects);
-        f("sfxNumber", sfxNumber); f("delayTime", delayTime);
+        f("colliderOnObjects", colliderOnObjects).NeedsCollider(); f("colliderOffObjects", colliderOffObjects).NeedsCollider();
+        f("transparencyOnObjects", transparencyOnObjects).NeedsSprite(); f("transparencyOffObjects", transparencyOffObjects).NeedsSprite();
+        f("sfxNumber", sfxNumber).Sound(); f("delayTime", delayTime);
     }
     void AfterDelay();
 
@@ -84,7 +84,7 @@ public:
     template <class F> void Declare(F& f) {
         f("colliderOff", colliderOff); f("rotate_SmoothStep", rotate_SmoothStep); f("rotateObject", rotateObject);
         f("rotateX", rotateX); f("rotateY", rotateY); f("rotateZ", rotateZ);
-        f("rotateTime", rotateTime); f("delayTime", delayTime); f("sfxNumber", sfxNumber);
+        f("rotateTime", rotateTime); f("delayTime", delayTime); f("sfxNumber", sfxNumber).Sound();
     }
     void AtOnce();
     void AfterDelay();
@@ -100,7 +100,7 @@ public:
 
     template <class F> void Declare(F& f) {
         f("rotateObject", rotateObject); f("rotateX", rotateX); f("rotateY", rotateY); f("rotateZ", rotateZ);
-        f("rotateTime", rotateTime); f("sfxNumber", sfxNumber);
+        f("rotateTime", rotateTime); f("sfxNumber", sfxNumber).Sound();
     }
 
     void OnPointerClick() override;
@@ -115,7 +115,7 @@ public:
     int textNumber = 0;   // index into the message table
     float textTime = 0;   // seconds
 
-    template <class F> void Declare(F& f) { f("textNumber", textNumber); f("textTime", textTime); }
+    template <class F> void Declare(F& f) { f("textNumber", textNumber).Message(); f("textTime", textTime); }
 
     void OnPointerClick() override;
 };
@@ -131,8 +131,8 @@ public:
     ObjectList Bubbles;  // the bubble, then its picture; further entries are not used
 
     template <class F> void Declare(F& f) {
-        f("self", self); f("itemString", itemString); f("selfBubbleImageNumber", selfBubbleImageNumber);
-        f("Bubbles", Bubbles);
+        f("self", self); f("itemString", itemString).ItemKey(); f("selfBubbleImageNumber", selfBubbleImageNumber).BubbleImage().UsedWhen("self");
+        f("Bubbles", Bubbles).UsedWhen("self", false).AtLeast(2, "a thought bubble and its picture");
     }
 
     void OnPointerClick() override { PlayBubble(); }

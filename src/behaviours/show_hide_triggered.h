@@ -15,7 +15,7 @@ public:
     Ref<GameObject> colliderObject;
     float delayTime = 0;  // seconds
 
-    template <class F> void Declare(F& f) { f("colliderObject", colliderObject); f("delayTime", delayTime); }
+    template <class F> void Declare(F& f) { f("colliderObject", colliderObject).NeedsCollider(); f("delayTime", delayTime); }
 };
 
 // delayTime seconds after each show, disables colliderObject's collider.
@@ -51,7 +51,7 @@ public:
 
     template <class F> void Declare(F& f) {
         f("fadeIn", fadeIn); f("fadeOut", fadeOut); f("fadeOut_SmoothStep", fadeOut_SmoothStep);
-        f("fadeObject", fadeObject); f("fadeTime", fadeTime); f("delayTime", delayTime);
+        f("fadeObject", fadeObject).NeedsSprite(); f("fadeTime", fadeTime); f("delayTime", delayTime);
     }
     void AfterDelay();
 };
@@ -83,7 +83,7 @@ class OnDisableColliderOn final : public Component {
 public:
     Ref<GameObject> colliderObject;
 
-    template <class F> void Declare(F& f) { f("colliderObject", colliderObject); }
+    template <class F> void Declare(F& f) { f("colliderObject", colliderObject).NeedsCollider(); }
 
     void OnHidden() override;
 };

@@ -51,7 +51,7 @@ public:
     float colliderOffTimeControl = 0;  // seconds; positive gives the collider back before the sound ends
 
     template <class F> void Declare(F& f) {
-        f("colliderOff", colliderOff); f("colliderOffObject", colliderOffObject); f("sfxNumber", sfxNumber);
+        f("colliderOff", colliderOff); f("colliderOffObject", colliderOffObject).NeedsCollider().UsedWhen("colliderOff"); f("sfxNumber", sfxNumber).Sound();
         f("delayTime", delayTime); f("colliderOffTimeControl", colliderOffTimeControl);
     }
 
@@ -71,7 +71,7 @@ public:
     int bgmNumber = 0;
     float delayTime = 0;
 
-    template <class F> void Declare(F& f) { f("bgmNumber", bgmNumber); f("delayTime", delayTime); }
+    template <class F> void Declare(F& f) { f("bgmNumber", bgmNumber).Music(); f("delayTime", delayTime); }
     void AfterDelay();
 };
 
@@ -82,7 +82,7 @@ public:
     ObjectList colliderOffObjects;
     float delayTime = 0;
 
-    template <class F> void Declare(F& f) { f("colliderOffObjects", colliderOffObjects); f("delayTime", delayTime); }
+    template <class F> void Declare(F& f) { f("colliderOffObjects", colliderOffObjects).NeedsCollider(); f("delayTime", delayTime); }
     void AfterDelay();
 };
 
@@ -93,7 +93,7 @@ public:
     ObjectList colliderObjects;
     float delayTime = 0;
 
-    template <class F> void Declare(F& f) { f("colliderObjects", colliderObjects); f("delayTime", delayTime); }
+    template <class F> void Declare(F& f) { f("colliderObjects", colliderObjects).NeedsCollider(); f("delayTime", delayTime); }
 };
 
 // Disables the collider of each of colliderObjects at once and enables them after delayTime seconds.
@@ -112,7 +112,7 @@ public:
     ObjectList colliderOnObjects;
     float delayTime = 0;
 
-    template <class F> void Declare(F& f) { f("colliderOnObjects", colliderOnObjects); f("delayTime", delayTime); }
+    template <class F> void Declare(F& f) { f("colliderOnObjects", colliderOnObjects).NeedsCollider(); f("delayTime", delayTime); }
     void AfterDelay();
 };
 
@@ -137,7 +137,7 @@ public:
     float delayTime = 0;
 
     template <class F> void Declare(F& f) {
-        f("changeObject", changeObject); f("sfxNumber", sfxNumber); f("delayTime", delayTime);
+        f("changeObject", changeObject); f("sfxNumber", sfxNumber).Sound(); f("delayTime", delayTime);
     }
     void AfterDelay();
 };
@@ -156,7 +156,7 @@ public:
 
     template <class F> void Declare(F& f) {
         f("fadeOut", fadeOut); f("colliderOff", colliderOff); f("smoothStep", smoothStep);
-        f("fadeObject", fadeObject); f("fadeTime", fadeTime); f("sfxNumber", sfxNumber); f("delayTime", delayTime);
+        f("fadeObject", fadeObject).NeedsSprite(); f("fadeTime", fadeTime); f("sfxNumber", sfxNumber).Sound(); f("delayTime", delayTime);
     }
     void AtOnce();
     void AfterDelay();

@@ -266,7 +266,7 @@ Routine GameManager::ClearEffectDarkC() { return ClearEffectDarkSteps(gameClearF
 
 // Opaque white for 0.3 s, then gone along 1 - t³ over 1.7 s.
 Routine GameManager::ClearEffectSteps(Ref<GameObject> overlay) {
-    AudioManager::Instance().SFXPlay(29);
+    AudioManager::Instance().SFXPlay(GameManager::kClearFlashSound);
     float elapsed = 0;
     overlay->Show();
     overlay->SetTint(kOpaque);
@@ -282,7 +282,7 @@ Routine GameManager::ClearEffectSteps(Ref<GameObject> overlay) {
 
 // A quarter of black over one second and back over the next; black whatever the overlay's art.
 Routine GameManager::ClearEffectDarkSteps(Ref<GameObject> overlay) {
-    AudioManager::Instance().SFXPlay(30);
+    AudioManager::Instance().SFXPlay(GameManager::kClearDarkSound);
     float elapsed = 0;
     overlay->Show();
     overlay->SetTint({0, 0, 0, 0});

@@ -39,6 +39,10 @@ public:
     // The controller in use: the most recently created one.
     static inline GameManager* instance = nullptr;
 
+    // What the controller's own code plays and prints, whatever the scene says.
+    static constexpr int kClearFlashSound = 29, kClearDarkSound = 30;  // ClearEffect, ClearEffect_Dark
+    static constexpr int kFullSound = 2, kFullMessage = 1;             // an item refused by a full inventory
+
     bool activateOption = true;  // while set, the options icon opens the options panel
     Inventory inventory;         // made afresh before the first frame
     SceneList<Ref<GameObject>> inventorys;         // 10: the plain frame of each slot
@@ -239,27 +243,27 @@ private:
 
 template <class F> void GameManager::Declare(F& f) {
     f("activateOption", activateOption);
-    f("inventory", inventory);
-    f("inventorys", inventorys);
-    f("inventorys_choise", inventorys_choise);
+    f("inventory", inventory).State();
+    f("inventorys", inventorys).Exactly(10, "one plain frame per inventory slot");
+    f("inventorys_choise", inventorys_choise).Exactly(10, "one highlighted frame per inventory slot");
     f("inventoryMove", inventoryMove);
     f("inventoryMoveInt", inventoryMoveInt);
-    f("inventoryArrows", inventoryArrows);
+    f("inventoryArrows", inventoryArrows).Exactly(2, "the panel's two paging arrows");
     f("text", text);
     f("itemText", itemText);
     f("middleText", middleText);
     f("endText", endText);
-    f("textArr", textArr);
-    f("clearTexts", clearTexts);
+    f("textArr", textArr).PerLanguage("one message table per language");
+    f("clearTexts", clearTexts).PerLanguage("one ending text per language");
     f("languageNumber", languageNumber);
-    f("nowPosition", nowPosition);
-    f("screenArrow", screenArrow);
-    f("backGround_Cabin", backGround_Cabin);
-    f("fade", fade);
-    f("gameClearFade", gameClearFade);
-    f("gameClearFade_Dark", gameClearFade_Dark);
-    f("clockHands", clockHands);
-    f("selfBubble", selfBubble);
-    f("selfBubbleImages", selfBubbleImages);
-    f("steamManager", steamManager);
+    f("nowPosition", nowPosition).State();
+    f("screenArrow", screenArrow).NeedsSprite().NeedsCollider().Exactly(6, "the arrow modes switch top, bottom, the two wall arrows and the two scroll arrows");
+    f("backGround_Cabin", backGround_Cabin).Exactly(5, "the four walls and the snow globe's interior, by the back-navigation table's numbers");
+    f("fade", fade).NeedsSprite().NeedsCollider();
+    f("gameClearFade", gameClearFade).NeedsSprite();
+    f("gameClearFade_Dark", gameClearFade_Dark).NeedsSprite();
+    f("clockHands", clockHands).AtLeast(6, "the mouse caught on leaving \"Mouse Trap\" sets clock state 5");
+    f("selfBubble", selfBubble).NeedsSprite();
+    f("selfBubbleImages", selfBubbleImages).NeedsSprite();
+    f("steamManager", steamManager).MayBeEmpty();
 }

@@ -16,7 +16,6 @@ constexpr Vec3 kFirstPage{17, 0, 600};  // the panel's local position at rest on
 constexpr int kSlotsPerPage = 5;
 constexpr float kSecondPageX = 964;                   // item images' local x on the second page
 constexpr float kFirstSlotY = 1260, kSlotStep = 730;  // local y of the top slot, and down to the next
-constexpr int kFullSound = 2, kFullMessage = 1;       // the refusal of an item into a full inventory
 constexpr float kMessageTime = 3;                     // seconds: the refusal, and the name of an item taken
 constexpr float kTwitch = 50, kTwitchTime = 0.15f;    // the second-page hint: units toward it, seconds each way
 constexpr float kReturnTime = 0.75f;                  // seconds of the slide back to the first page
@@ -85,8 +84,8 @@ bool GameManager::GetItem(const SceneList<std::string>& itemName, Ref<GameObject
 // The full inventory is checked before anything is consumed, so a refused item costs the player nothing.
 std::optional<int> GameManager::SlotForItem(bool useItem) {
     if (LowestFreeSlot() == Inventory::kSlots) {
-        AudioManager::Instance().SFXPlay(kFullSound);
-        TextPrint(textArr[languageNumber].text[kFullMessage], kMessageTime);
+        AudioManager::Instance().SFXPlay(GameManager::kFullSound);
+        TextPrint(textArr[languageNumber].text[GameManager::kFullMessage], kMessageTime);
         return std::nullopt;
     }
     if (useItem) this->useItem();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSlotMoveSound = 1;
 constexpr const char* kEmptySlotNote = "빈 인벤토리는 선택할 수 없습니다.";
 
 GameManager& Controller() {
@@ -50,9 +49,9 @@ void EndSelection(GameManager& gm) {
 
 // The goat statue's eye for the selected key: 0 for any other item or none.
 int EyeFor(const std::optional<std::string>& key) {
-    static constexpr const char* kEyeItems[] = {"Pigeon heart", "Blood", "Ear"};  // eyes 1 to 3
-    for (int i = 0; i < 3; ++i)
-        if (key == kEyeItems[i]) return i + 1;
+    const auto& items = InventoryScript::kEyeItems;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (key == items[i]) return int(i) + 1;
     return 0;
 }
 
@@ -193,7 +192,7 @@ void InventoryScript::MoveSelectedHere(GameManager& gm, int s, int n) {
     inventorys_choise[s]->Hide();
     inventorys[s]->Show();
     EndSelection(gm);
-    PlaySound(kSlotMoveSound);
+    PlaySound(InventoryScript::kSlotMoveSound);
     inv.haveItem[n] = std::exchange(inv.haveItem[s], std::nullopt);
     for (auto& row : inv.haveItemNames) row[n] = std::exchange(row[s], std::nullopt);
     Ref<GameObject> image = inv.itemImages[s];

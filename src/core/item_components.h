@@ -8,8 +8,10 @@
 // and RemoveItem look at the current position; an empty position or key setting is read as null.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -42,12 +44,12 @@ public:
 
     template <class F> void Declare(F& f) {
         f("useItem", useItem); f("activeOffGameObject", activeOffGameObject);
-        f("printItemString", printItemString); f("needItemString", needItemString); f("itemName", itemName);
-        f("playSFX", playSFX); f("sfxNumber", sfxNumber); f("itemImage", itemImage);
+        f("printItemString", printItemString); f("needItemString", needItemString).ItemKey(); f("itemName", itemName).ItemNames();
+        f("playSFX", playSFX); f("sfxNumber", sfxNumber).Sound().UsedWhen("playSFX"); f("itemImage", itemImage);
         f("onObjects", onObjects); f("offObjects", offObjects);
-        f("falseTextNumber", falseTextNumber); f("falseStringTime", falseStringTime);
-        f("falseSFXNumber", falseSFXNumber); f("falseOnObjects", falseOnObjects); f("falseOffObjects", falseOffObjects);
-        f("bubbles", bubbles); f("selfBubble", selfBubble); f("selfBubbleImageNumber", selfBubbleImageNumber);
+        f("falseTextNumber", falseTextNumber).Message(); f("falseStringTime", falseStringTime);
+        f("falseSFXNumber", falseSFXNumber).Sound(); f("falseOnObjects", falseOnObjects); f("falseOffObjects", falseOffObjects);
+        f("bubbles", bubbles).NeedsSprite().NoneOrAtLeast(2, "a thought bubble and its picture"); f("selfBubble", selfBubble); f("selfBubbleImageNumber", selfBubbleImageNumber).BubbleImage().UsedWhen("selfBubble");
     }
 
     void OnFirstFrame() override;
@@ -78,12 +80,12 @@ public:
     int selfBubbleImageNumber = 0;
 
     template <class F> void Declare(F& f) {
-        f("useItem", useItem); f("nowPosition", nowPosition); f("itemString", itemString);
-        f("trueSoundNumber", trueSoundNumber); f("trueTextNumber", trueTextNumber); f("trueTextTime", trueTextTime);
+        f("useItem", useItem); f("nowPosition", nowPosition).TestsPosition(); f("itemString", itemString).ItemKey();
+        f("trueSoundNumber", trueSoundNumber).Sound(); f("trueTextNumber", trueTextNumber).Message(); f("trueTextTime", trueTextTime);
         f("trueOnObjects", trueOnObjects); f("trueOffObjects", trueOffObjects);
-        f("falseSoundNumber", falseSoundNumber); f("falseTextNumber", falseTextNumber);
+        f("falseSoundNumber", falseSoundNumber).Sound(); f("falseTextNumber", falseTextNumber).Message();
         f("falseTextTime", falseTextTime); f("falseOnObjects", falseOnObjects); f("falseOffObjects", falseOffObjects);
-        f("bubbles", bubbles); f("selfBubble", selfBubble); f("selfBubbleImageNumber", selfBubbleImageNumber);
+        f("bubbles", bubbles).NeedsSprite().NoneOrAtLeast(2, "a thought bubble and its picture"); f("selfBubble", selfBubble); f("selfBubbleImageNumber", selfBubbleImageNumber).BubbleImage().UsedWhen("selfBubble");
     }
 
     void OnFirstFrame() override;
@@ -105,8 +107,8 @@ public:
     int sfxNumber = 0;          // 0 is a sound like any other here
 
     template <class F> void Declare(F& f) {
-        f("nowPosition", nowPosition); f("itemString", itemString); f("itemImage", itemImage);
-        f("sfxPlay", sfxPlay); f("sfxNumber", sfxNumber);
+        f("nowPosition", nowPosition).TestsPosition(); f("itemString", itemString).ItemKey(); f("itemImage", itemImage);
+        f("sfxPlay", sfxPlay); f("sfxNumber", sfxNumber).Sound().UsedWhen("sfxPlay");
     }
 
     void OnFirstFrame() override;
@@ -160,6 +162,10 @@ private:
 // does not.
 class InventoryScript final : public Component {
 public:
+    static constexpr int kSlotMoveSound = 1;  // an item moved to another slot
+    // The items the goat's left eye follows while selected, eyes 1 to 3 of goatStatueEye.
+    static constexpr std::array<std::string_view, 3> kEyeItems = {"Pigeon heart", "Blood", "Ear"};
+
     bool choise = false;
     int number = 0;  // the slot, 0 to 9
     SceneList<Ref<GameObject>> inventorys;         // the plain frames of all ten slots
@@ -169,9 +175,9 @@ public:
     Ref<GameObject> ghost;
 
     template <class F> void Declare(F& f) {
-        f("choise", choise); f("number", number); f("inventorys", inventorys);
-        f("inventorys_choise", inventorys_choise); f("goatStatue", goatStatue);
-        f("goatStatueEye", goatStatueEye); f("ghost", ghost);
+        f("choise", choise); f("number", number); f("inventorys", inventorys).Exactly(10, "one plain frame per inventory slot");
+        f("inventorys_choise", inventorys_choise).Exactly(10, "one highlighted frame per inventory slot"); f("goatStatue", goatStatue);
+        f("goatStatueEye", goatStatueEye).Exactly(4, "the eye for any other item, then for \"Pigeon heart\", \"Blood\" and \"Ear\""); f("ghost", ghost);
     }
 
     void OnPointerClick() override;

@@ -2,17 +2,13 @@
 
 #include "menus/menu_support.h"
 
-namespace {
-constexpr int kTitleMusic = 0;
-}  // namespace
-
 void LanguageScreenExit::Leave() {
     menus::ButtonSound();
     menus::Data().SaveOptionData();
     GameManager& gm = menus::Controller();
     optionCheck->SetLocalPosition(optionLanguages[gm.languageNumber]->LocalPosition());
     gm.CameraMove(1, 0, 0);
-    AudioManager::Instance().BGMPlay(kTitleMusic);
+    AudioManager::Instance().BGMPlay(menus::kTitleMusic);
     menuFade->Show();
 }
 

@@ -32,7 +32,7 @@ public:
 
     template <class F> void Declare(F& f) {
         f("optionCheck", optionCheck);
-        f("optionLanguages", optionLanguages);
+        f("optionLanguages", optionLanguages).PerLanguage("one button per language");
         f("menuFade", menuFade);
     }
 

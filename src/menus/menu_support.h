@@ -14,6 +14,8 @@ namespace menus {
 
 // Sound effect 11, the click every menu button makes.
 constexpr int kButtonSound = 11;
+// The title's music and the room's.
+constexpr int kTitleMusic = 0, kRoomMusic = 1;
 
 // The singletons in use; a scene without one is a content error, like a missing reference.
 inline GameManager& Controller() {

@@ -4,25 +4,32 @@
 #include "menus/language.h"
 #include "menus/language_text.h"
 #include "menus/links.h"
+#include "menus/menu_support.h"
 #include "menus/options_panel.h"
 #include "menus/title_flow.h"
 #include "platform/component_type.h"
 
 void RegisterMenus(ComponentRegistry& r) {
-    r.Add<DoesSaveExist>("DoesSaveExist");
-    r.Add<GamePlay>("GamePlay");
+    // Every menu button clicks; the title and the language screen start the title music.
+    const char* kClick = "the menu buttons' click";
+    r.Add<DoesSaveExist>("DoesSaveExist").Music(menus::kTitleMusic, "the title music");
+    r.Add<GamePlay>("GamePlay").Sound(menus::kButtonSound, kClick).Music(menus::kRoomMusic, "the room music");
     r.Add<GameQuit>("GameQuit");
-    r.Add<ChangeLanguage>("ChangeLanguage");
-    r.Add<DoubleClickToSelectInitialLanguage>("DoubleClickToSelectInitialLanguage");
-    r.Add<StartLanguageExit>("StartLanguageExit");
+    r.Add<ChangeLanguage>("ChangeLanguage").Sound(menus::kButtonSound, kClick);
+    r.Add<DoubleClickToSelectInitialLanguage>("DoubleClickToSelectInitialLanguage")
+        .Sound(menus::kButtonSound, kClick)
+        .Music(menus::kTitleMusic, "the title music");
+    r.Add<StartLanguageExit>("StartLanguageExit")
+        .Sound(menus::kButtonSound, kClick)
+        .Music(menus::kTitleMusic, "the title music");
     r.Add<MoreGames>("MoreGames");
     r.Add<OpenURL>("OpenURL");
-    r.Add<OptionIcon>("OptionIcon");
-    r.Add<OptionExit>("OptionExit");
-    r.Add<Option_GameExit_Reset_Button>("Option_GameExit_Reset_Button");
-    r.Add<Option_GameExit_Reset_No_Button>("Option_GameExit_Reset_No_Button");
+    r.Add<OptionIcon>("OptionIcon").Sound(menus::kButtonSound, kClick);
+    r.Add<OptionExit>("OptionExit").Sound(menus::kButtonSound, kClick);
+    r.Add<Option_GameExit_Reset_Button>("Option_GameExit_Reset_Button").Sound(menus::kButtonSound, kClick);
+    r.Add<Option_GameExit_Reset_No_Button>("Option_GameExit_Reset_No_Button").Sound(menus::kButtonSound, kClick);
     r.Add<Option_GameExit_Reset_Yes_Button>("Option_GameExit_Reset_Yes_Button");
-    r.Add<ChangeResolution>("ChangeResolution");
+    r.Add<ChangeResolution>("ChangeResolution").Sound(menus::kButtonSound, kClick);
     r.Add<ChangeResolutionCover>("ChangeResolutionCover");
     r.Add<CameraResolution>("CameraResolution");
     r.Add<LanguageText>("LanguageText");

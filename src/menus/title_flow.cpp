@@ -3,7 +3,6 @@
 #include "menus/menu_support.h"
 
 namespace {
-constexpr int kTitleMusic = 0, kRoomMusic = 1;
 constexpr int kIntroductionText = 7;          // message number of the new game's introduction
 constexpr float kShakeAmount = 1.4f;          // world units each way
 constexpr float kShakeCycle = 0.03f;          // seconds
@@ -17,7 +16,7 @@ constexpr int kProgressSlot = 1, kOptionsSlot = 0;
 
 void DoesSaveExist::OnFirstFrame() {
     if (menus::SaveFileExists(*this, kOptionsSlot)) {
-        AudioManager::Instance().BGMPlay(kTitleMusic);
+        AudioManager::Instance().BGMPlay(menus::kTitleMusic);
         menus::Controller().CameraMove(1, 0, 0);
         menuFade->Show();
         return;
@@ -63,7 +62,7 @@ Routine GamePlay::NewGame(bool screenIsBlack) {
     StartRoutine(GameManager::TextFadeOut(middle, textFadeOutTime));
     co_await Seconds(textFadeOutTime + startDelayTime2);
 
-    AudioManager::Instance().BGMPlay(kRoomMusic);
+    AudioManager::Instance().BGMPlay(menus::kRoomMusic);
     middle->fontSize = kMiddleTextSize;
     menus::Controller().CameraMove(1, 0);
     ActiveOnOffObjects();
@@ -96,7 +95,7 @@ Routine GamePlay::Fast() {
     co_await Seconds(kQuickFade);
     GameManager& gm = menus::Controller();
     gm.CameraMove(1, 0);
-    AudioManager::Instance().BGMPlay(kRoomMusic);
+    AudioManager::Instance().BGMPlay(menus::kRoomMusic);
     ActiveOnOffObjects();
     gm.ScreenArrowMiddle();
     StartRoutine(gm.FadeOut(kQuickFade));

@@ -36,9 +36,9 @@ template <class F> void CameraMove::Declare(F& f) {
     f("fade", fade);
     f("fadeTime", fadeTime);
     f("bgmChange", bgmChange);
-    f("nowPosition", nowPosition);
-    f("changePosition", changePosition);
-    f("bgmNumber", bgmNumber);
+    f("nowPosition", nowPosition).TestsPosition();
+    f("changePosition", changePosition).LeadsTo();
+    f("bgmNumber", bgmNumber).Music().UsedWhen("bgmChange");
     f("moveX", moveX);
     f("moveY", moveY);
     f("Arrow_Bottom1_Middle2_Top3_None4", Arrow_Bottom1_Middle2_Top3_None4);

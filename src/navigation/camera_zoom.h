@@ -41,8 +41,8 @@ private:
 
 template <class F> void CameraZoom::Declare(F& f) {
     f("colliderOff", colliderOff);
-    f("nowPosition", nowPosition);
-    f("changePosition", changePosition);
+    f("nowPosition", nowPosition).TestsPosition();
+    f("changePosition", changePosition).LeadsTo();
     f("backGround", backGround);
     f("moveX", moveX);
     f("moveY", moveY);
@@ -51,8 +51,8 @@ template <class F> void CameraZoom::Declare(F& f) {
     f("arrowNuber_Bottom1_Middle2_Top3_None4", arrowNuber_Bottom1_Middle2_Top3_None4);
     f("onObjects", onObjects);
     f("offObjects", offObjects);
-    f("transparencyOnObjects", transparencyOnObjects);
-    f("transparencyOffObjects", transparencyOffObjects);
-    f("colliderOnObjects", colliderOnObjects);
-    f("colliderOffObjects", colliderOffObjects);
+    f("transparencyOnObjects", transparencyOnObjects).NeedsSprite();
+    f("transparencyOffObjects", transparencyOffObjects).NeedsSprite();
+    f("colliderOnObjects", colliderOnObjects).NeedsCollider();
+    f("colliderOffObjects", colliderOffObjects).NeedsCollider();
 }

@@ -15,7 +15,7 @@ public:
 
     template <class F> void Declare(F& f) {
         f("onClickEffect", onClickEffect);
-        f("clickEffect", clickEffect);
+        f("clickEffect", clickEffect).UsedWhen("onClickEffect");
     }
 
     void OnFrame() override;

@@ -1,5 +1,7 @@
 #include "navigation/register.h"
 
+#include "navigation/back_navigation.h"
+
 #include "navigation/camera_move.h"
 #include "navigation/camera_zoom.h"
 #include "navigation/main_camera.h"
@@ -15,7 +17,9 @@ void RegisterNavigation(ComponentRegistry& r) {
     r.Add<CameraMove>("CameraMove");
     r.Add<MainCamera>("MainCamera");
     r.Add<StartScreenArrowControl>("StartScreenArrowControl");
-    r.Add<ScreenArrow_Bottom>("ScreenArrow_Bottom");
+    r.Add<ScreenArrow_Bottom>("ScreenArrow_Bottom")
+        .Sound(back_navigation::kPigeonSound, "the pigeon's flight on leaving \"Gift Box\"")
+        .Sound(back_navigation::kMouseCaughtSound, "the mouse caught on leaving \"Mouse Trap\"");
     r.Add<ScreenArrow_Top>("ScreenArrow_Top");
     r.Add<ScreenArrow_Left>("ScreenArrow_Left");
     r.Add<ScreenArrow_Right>("ScreenArrow_Right");

@@ -4,18 +4,15 @@
 // the arrows, with a few story effects on the way out. Escape or Down does the same as a click.
 #pragma once
 
+#include "navigation/back_navigation.h"
 #include "navigation/fade_arrow.h"
-
-namespace back_navigation {
-struct Row;
-}
 
 class ScreenArrow_Bottom final : public FadeArrow {
 public:
-    // cabinObjects: at least 56 entries; the table names them by index.
+    // cabinObjects: the objects the back-navigation table names, by index.
     template <class F> void Declare(F& f) {
-        f("longFadePlace", longFadePlace);
-        f("cabinObjects", cabinObjects);
+        f("longFadePlace", longFadePlace).TestsPosition();
+        f("cabinObjects", cabinObjects).AtLeast(back_navigation::kCabinObjectCount, "the back-navigation table uses entries up to 55");
     }
 
     ScreenArrow_Bottom() : FadeArrow(Key::Down, "BottomFade") {}

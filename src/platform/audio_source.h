@@ -39,6 +39,7 @@ struct ClipRef {
 template <> struct FieldCodec<ClipRef> {
     static void Load(ClipRef& value, const nlohmann::json& j, LoadContext& ctx);
     static const char* Name() { return "clip"; }
+    static bool IsEmpty(const ClipRef& value) { return !value; }
 };
 
 template <> struct FieldCodec<MixerGroup> {

@@ -1,6 +1,8 @@
 // Type-erased knowledge of one component class: how to make one, load its settings from the scene,
-// copy them from a template and remap its references. Built from the class's Declare list.
-// It also holds the component's named float operations, the ones a slider can be bound to.
+// copy them from a template, remap its references, describe them and list their values for the
+// content checker. All of it is built from the class's Declare list, once it is registered.
+// It also holds the component's named float operations, the ones a slider can be bound to, and the
+// sounds, music, messages and items its code uses by fixed number or key.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,17 @@
 #include <vector>
 
 #include "platform/fields.h"
+#include "platform/setting_values.h"
+
+// A sound, piece of music or message the class's code plays or prints by its number, or an item key
+// its code compares, whatever the scene says.
+struct FixedUse {
+    enum class Kind { Sound, Music, Message, ItemKey };
+    Kind kind;
+    int number = 0;          // Sound, Music, Message
+    std::string key;         // ItemKey
+    std::string why;         // ends the checker's message
+};
 
 struct ComponentType {
     std::string name;
@@ -22,6 +35,10 @@ struct ComponentType {
     void (*copy)(const Component& src, Component& dst);
     void (*remap)(Component&, const fields::RemapTable&);
     std::vector<fields::FieldInfo> (*describe)();
+    std::vector<SettingValue> (*values)(Component&);
+    // The class (or a base between it and Component) answers a click.
+    bool reactsToClicks = false;
+    std::vector<FixedUse> fixedUses;
     // Operations taking one float, by the names scene settings use ("BGMSoundVolume").
     using FloatOperation = std::function<void(Component&, float)>;
     std::map<std::string, FloatOperation, std::less<>> operations;
@@ -41,6 +58,13 @@ struct NoFields {
 };
 template <class T> concept Declares = Record<T>;
 std::string Demangle(const char* mangled);
+
+// A class answers clicks when it (or a base between it and Component) overrides the click hook; a
+// base whose override does nothing for some of its members says so with kReactsToClicks.
+template <class T> constexpr bool ReactsToClicks() {
+    if constexpr (requires { T::kReactsToClicks; }) return T::kReactsToClicks;
+    else return !std::is_same_v<decltype(&T::OnPointerClick), void (Component::*)()>;
+}
 }  // namespace fields
 
 template <class T> ComponentType& ComponentType::Of() {
@@ -72,6 +96,13 @@ template <class T> ComponentType& ComponentType::Of() {
             }
             return d.out;
         },
+        [](Component& c) {
+            fields::SettingWalker walker;
+            if constexpr (fields::Declares<T>) static_cast<T&>(c).Declare(walker);
+            return walker.Finish();
+        },
+        fields::ReactsToClicks<T>(),
+        {},
         {}};
     return type;
 }
@@ -80,10 +111,34 @@ template <class T> ComponentType& ComponentType::Of() {
 // function, one line per class: r.Add<OnClickMove>("OnClickMove").
 class ComponentRegistry {
 public:
-    template <class T> void Add(const std::string& name) {
+    // Said once, where the class is registered: what its code uses by fixed number or key.
+    //     r.Add<GetItem>("GetItem").Sound(2, "an item refused by a full inventory");
+    class Uses {
+    public:
+        explicit Uses(ComponentType& type) : type_(type) {}
+        Uses& Sound(int n, std::string why) { return Add({FixedUse::Kind::Sound, n, {}, std::move(why)}); }
+        Uses& Music(int n, std::string why) { return Add({FixedUse::Kind::Music, n, {}, std::move(why)}); }
+        Uses& Message(int n, std::string why) { return Add({FixedUse::Kind::Message, n, {}, std::move(why)}); }
+        Uses& ItemKey(std::string key, std::string why) {
+            return Add({FixedUse::Kind::ItemKey, 0, std::move(key), std::move(why)});
+        }
+
+    private:
+        Uses& Add(FixedUse use) {
+            // Registering twice (a second registry in a test) must not list a use twice.
+            for (const FixedUse& u : type_.fixedUses)
+                if (u.kind == use.kind && u.number == use.number && u.key == use.key) return *this;
+            type_.fixedUses.push_back(std::move(use));
+            return *this;
+        }
+        ComponentType& type_;
+    };
+
+    template <class T> Uses Add(const std::string& name) {
         ComponentType& type = ComponentType::Of<T>();
         type.name = name;
         byName_[name] = &type;
+        return Uses(type);
     }
     const ComponentType* Find(const std::string& name) const {
         auto it = byName_.find(name);

@@ -2,6 +2,11 @@
 //     template <class Fields> void Declare(Fields& f) { f("moveX", moveX); f("moveObject", moveObject); }
 // and that one list serves the scene loader, copying from a template, reference remapping, the
 // content checker and debug dumps. The visitors for each of those live here.
+//
+// What a setting means beyond its type is said on its declaration, for the content checker:
+//     f("sfxNumber", sfxNumber).Sound().UsedWhen("playSFX");
+//     f("screenArrow", screenArrow).Exactly(6, "the six screen arrows").NeedsSprite().NeedsCollider();
+// Every visitor's call returns a Hint; only the ones that describe settings keep what it says.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -42,6 +47,81 @@ template <class T> struct FieldCodec;
 
 namespace fields {
 
+// ---- what a setting means ------------------------------------------------------------------------
+
+struct Meaning {
+    enum class Kind : unsigned char {
+        Plain,
+        Sound,          // a sound effect number (AudioManager.sfxClip); 0 plays nothing
+        Music,          // a piece of music (AudioManager.bgmClip)
+        Message,        // a message number (GameManager.textArr[language].text); 0 prints nothing
+        BubbleImage,    // a picture of GameManager.selfBubbleImages
+        LeadsTo,        // a position the component sets (it needs a way back out)
+        TestsPosition,  // a position the component compares with the current one
+        ItemKey,        // an item key the component compares with the selected or held item
+        ItemNames,      // an item's name per language; the first is its key
+    };
+    enum class Length : unsigned char { Any, Exactly, AtLeast, PerLanguage, NoneOrAtLeast };
+
+    Kind kind = Kind::Plain;
+    const char* usedWhen = nullptr;  // read only while this bool setting is `usedWhenValue`
+    bool usedWhenValue = true;
+    bool mayBeEmpty = false;   // an empty reference or entry is allowed
+    bool state = false;        // running state, not content: only its length is checked
+    bool needsSprite = false;  // the objects it names get their tint set
+    bool needsCollider = false;  // the objects it names get their collider switched
+    Length length = Length::Any;
+    int count = 0;             // Exactly, AtLeast, NoneOrAtLeast
+    const char* why = "";      // why the length is what it is, for the checker's message
+};
+
+// Returned by every visitor's call; says what the setting means, or nothing for visitors that
+// only load, copy or remap.
+class Hint {
+public:
+    Hint() = default;
+    explicit Hint(Meaning* m) : m_(m) {}
+
+    Hint& Sound() { return Kind(Meaning::Kind::Sound); }
+    Hint& Music() { return Kind(Meaning::Kind::Music); }
+    Hint& Message() { return Kind(Meaning::Kind::Message); }
+    Hint& BubbleImage() { return Kind(Meaning::Kind::BubbleImage); }
+    Hint& LeadsTo() { return Kind(Meaning::Kind::LeadsTo); }
+    Hint& TestsPosition() { return Kind(Meaning::Kind::TestsPosition); }
+    Hint& ItemKey() { return Kind(Meaning::Kind::ItemKey); }
+    Hint& ItemNames(const char* why = "one name per language") {
+        Kind(Meaning::Kind::ItemNames);
+        return PerLanguage(why);
+    }
+    Hint& UsedWhen(const char* flag, bool value = true) {
+        if (m_) m_->usedWhen = flag, m_->usedWhenValue = value;
+        return *this;
+    }
+    Hint& MayBeEmpty() { return Set(&Meaning::mayBeEmpty); }
+    Hint& State() { return Set(&Meaning::state); }
+    Hint& NeedsSprite() { return Set(&Meaning::needsSprite); }
+    Hint& NeedsCollider() { return Set(&Meaning::needsCollider); }
+    Hint& Exactly(int n, const char* why) { return Length(Meaning::Length::Exactly, n, why); }
+    Hint& AtLeast(int n, const char* why) { return Length(Meaning::Length::AtLeast, n, why); }
+    Hint& NoneOrAtLeast(int n, const char* why) { return Length(Meaning::Length::NoneOrAtLeast, n, why); }
+    Hint& PerLanguage(const char* why) { return Length(Meaning::Length::PerLanguage, 0, why); }
+
+private:
+    Hint& Kind(Meaning::Kind k) {
+        if (m_) m_->kind = k;
+        return *this;
+    }
+    Hint& Set(bool Meaning::*flag) {
+        if (m_) m_->*flag = true;
+        return *this;
+    }
+    Hint& Length(Meaning::Length l, int n, const char* why) {
+        if (m_) m_->length = l, m_->count = n, m_->why = why;
+        return *this;
+    }
+    Meaning* m_ = nullptr;
+};
+
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
 template <class T> struct IsList : std::false_type {};
@@ -52,7 +132,7 @@ template <class T> struct IsSceneList<SceneList<T>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Item = T; };
 
-struct Probe { template <class U> void operator()(const char*, U&) {} };
+struct Probe { template <class U> Hint operator()(const char*, U&) { return {}; } };
 template <class T> concept Record = requires(T& t, Probe& p) { t.Declare(p); };
 template <class T> concept Coded = requires { FieldCodec<T>::Name(); };
 
@@ -72,16 +152,17 @@ struct Loader {
     const nlohmann::json& settings;
     LoadContext& ctx;
     std::vector<std::string> used;
-    template <class T> void operator()(const char* name, T& value) {
+    template <class T> Hint operator()(const char* name, T& value) {
         auto it = settings.find(name);
         used.emplace_back(name);
         if constexpr (IsRef<T>::value) value.SetSetting(name);
         else if constexpr (IsSceneList<T>::value) value.SetSetting(name);
-        if (it == settings.end()) return;  // a missing setting keeps its default
+        if (it == settings.end()) return {};  // a missing setting keeps its default
         std::string saved = ctx.setting;
         ctx.setting = saved.empty() ? name : saved + "." + name;
         Load(value, *it, ctx, name);
         ctx.setting = saved;
+        return {};
     }
 };
 
@@ -179,9 +260,10 @@ template <class T> void Load(T& value, const nlohmann::json& j, LoadContext& ctx
 struct Copier {
     const Component* src;
     const Component* dst;
-    template <class T> void operator()(const char*, T& field) {
+    template <class T> Hint operator()(const char*, T& field) {
         auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(dst);
         field = *reinterpret_cast<const T*>(reinterpret_cast<const char*>(src) + offset);
+        return {};
     }
 };
 
@@ -192,7 +274,10 @@ template <class T> void Remap(T& value, const RemapTable& table);
 
 struct Remapper {
     const RemapTable& table;
-    template <class T> void operator()(const char*, T& value) { Remap(value, table); }
+    template <class T> Hint operator()(const char*, T& value) {
+        Remap(value, table);
+        return {};
+    }
 };
 
 Component* CounterpartComponent(const Component& original, GameObject& copy);
@@ -240,11 +325,16 @@ template <class T> std::string TypeName() {
 struct FieldInfo {
     std::string name;
     std::string type;
+    Meaning meaning;
 };
 
+// The component's own settings (records inside them are not opened), with what each means.
 struct Describer {
     std::vector<FieldInfo> out;
-    template <class T> void operator()(const char* name, T&) { out.push_back({name, TypeName<T>()}); }
+    template <class T> Hint operator()(const char* name, T&) {
+        out.push_back({name, TypeName<T>(), {}});
+        return Hint(&out.back().meaning);
+    }
 };
 
 }  // namespace fields

@@ -35,8 +35,8 @@ public:
     std::string operation;   // one of its float operations, e.g. "BGMSoundVolume"
 
     template <class Fields> void Declare(Fields& f) {
-        f("handle", handle); f("length", length); f("minValue", minValue); f("maxValue", maxValue);
-        f("value", value); f("target", target); f("component", component); f("operation", operation);
+        f("handle", handle).MayBeEmpty(); f("length", length); f("minValue", minValue); f("maxValue", maxValue);
+        f("value", value); f("target", target).MayBeEmpty(); f("component", component); f("operation", operation);
     }
 
     void OnCreated() override { PlaceHandle(); }
@@ -76,7 +76,7 @@ class SliderHandle final : public Component {
 public:
     Ref<Slider> slider;  // empty: the nearest Slider on this object's ancestors
 
-    template <class Fields> void Declare(Fields& f) { f("slider", slider); }
+    template <class Fields> void Declare(Fields& f) { f("slider", slider).MayBeEmpty(); }
 
     void OnPointerDown() override;
     void OnPointerDrag() override;

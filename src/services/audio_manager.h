@@ -31,8 +31,8 @@ public:
 
     template <class F> void Declare(F& f) {
         f("mixer", mixer);
-        f("sfxClip", sfxClip);
-        f("bgmClip", bgmClip);
+        f("sfxClip", sfxClip).AtLeast(1, "components play sound effects by number");
+        f("bgmClip", bgmClip).AtLeast(1, "the title and the room play music by number");
     }
 
     ~AudioManager() override;

@@ -197,7 +197,7 @@ bool DataManager::LoadData(int nowSlot) {
     const float y = gameData.cameraPositionY;
     if (y > -500 && y < 500) {
         if (GameObject* camera = Object().GetScene().MainCamera()) camera->SetLocalPosition({0, y, -1000});
-        AudioManager::Instance().BGMPlay(onOffObjects2[0]->ActiveSelf() ? 2 : 1);
+        AudioManager::Instance().BGMPlay(onOffObjects2[0]->ActiveSelf() ? kMarkedRoomMusic : kRoomMusic);
         gm.ScreenArrowMiddle();
     }
     return true;

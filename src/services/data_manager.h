@@ -25,6 +25,10 @@ public:
     // The DataManager in use: the most recently created one.
     static inline DataManager* instance = nullptr;
 
+    // The room's music a loaded save starts: the second piece once the music marker
+    // (onOffObjects2[0]) shows.
+    static constexpr int kRoomMusic = 1, kMarkedRoomMusic = 2;
+
     OptionData optionData;            // the options last loaded or saved
     Ref<GameObject> languageCheck;    // the marker over the chosen language in the options panel
     Ref<GameObject> steamManager;     // shown only in the desktop store build: resolutions apply then
@@ -38,7 +42,7 @@ public:
         f("optionData", optionData);
         f("languageCheck", languageCheck); f("steamManager", steamManager); f("resolutionCheck", resolutionCheck);
         f("materSlider", materSlider); f("bgmSlider", bgmSlider); f("sfxSlider", sfxSlider);
-        f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2);
+        f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2).AtLeast(1, "loading a save reads entry 0, the music marker");
         f("itemImage", itemImage); f("inventoryArrow", inventoryArrow);
     }
 
@@ -77,7 +81,7 @@ private:
 class SaveData final : public Component {
 public:
     std::optional<std::string> nowPosition;
-    template <class F> void Declare(F& f) { f("nowPosition", nowPosition); }
+    template <class F> void Declare(F& f) { f("nowPosition", nowPosition).TestsPosition(); }
     void OnFirstFrame() override;
     void OnPointerClick() override;
 };

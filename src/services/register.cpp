@@ -6,7 +6,9 @@
 
 void RegisterServices(ComponentRegistry& r) {
     r.Add<AudioManager>("AudioManager");
-    r.Add<DataManager>("DataManager");
+    r.Add<DataManager>("DataManager")
+        .Music(DataManager::kRoomMusic, "the room music")
+        .Music(DataManager::kMarkedRoomMusic, "the room music a save restores once the music marker shows");
     r.Add<SaveData>("SaveData");
     // The options panel's volume sliders are bound to these by name.
     r.AddOperation<AudioManager>("MasterSoundVolume", &AudioManager::MasterSoundVolume);

@@ -15,7 +15,7 @@
 #include "platform/content_loader.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
-#include "services/script_expectations.h"
+#include "check/script_expectations.h"
 
 namespace {
 

@@ -14,10 +14,12 @@
 #include "game_registry.h"
 #include "platform/component_type.h"
 #include "platform/headless/headless_game.h"
+#include "platform/content_loader.h"
 #include "platform/scene_file.h"
-#include "services/content_check.h"
-#include "services/content_rules.h"
-#include "services/content_settings.h"
+#include "check/content_check.h"
+#include "check/content_rules.h"
+#include "navigation/back_navigation.h"
+
 #include "../temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -25,19 +27,32 @@ using nlohmann::json;
 
 namespace {
 
-// A lock of a kind the checker has no Declare reader for, as a puzzle added later would be: it is
-// checked from its scene entry, by the names and types it declares.
+// A lock of a kind the checker has never heard of, as a puzzle added later would be: it is checked
+// by what its declarations say, nothing else.
 class LockProbe final : public Component {
 public:
     int clearTextNumber = 0;
     std::optional<std::string> clearChangePosition;
     Ref<GameObject> door;
     std::vector<std::string> itemStrings;
+    bool hasBell = false;
+    int bellSound = 0;
 
     template <class F> void Declare(F& f) {
-        f("clearTextNumber", clearTextNumber); f("clearChangePosition", clearChangePosition);
-        f("door", door); f("itemStrings", itemStrings);
+        f("clearTextNumber", clearTextNumber).Message();
+        f("clearChangePosition", clearChangePosition).LeadsTo();
+        f("door", door).NeedsCollider();
+        f("itemStrings", itemStrings).ItemKey();
+        f("hasBell", hasBell);
+        f("bellSound", bellSound).Sound().UsedWhen("hasBell");
     }
+};
+
+// A declaration that reads a setting under a flag the class does not have.
+class MisdeclaredProbe final : public Component {
+public:
+    int sfxNumber = 0;
+    template <class F> void Declare(F& f) { f("sfxNumber", sfxNumber).Sound().UsedWhen("playSound"); }
 };
 
 
@@ -175,6 +190,7 @@ Checked Check(const json& scene, const fs::path& art) {
     HeadlessGame game;
     RegisterGameComponents(game.registry());
     game.registry().Add<LockProbe>("LockProbe");
+    game.registry().Add<MisdeclaredProbe>("MisdeclaredProbe");
     game.AddClip("sfx/0", 0.1);
     game.AddClip("bgm/0", 0.5);
     SceneSource source = SceneSource::FromText("test.json", scene.dump());
@@ -314,15 +330,25 @@ TEST_F(ContentCheck, EachBrokenSceneReportsItsFaultWithPathAndSetting) {
         {"an item needing an item that does not exist",
          [&](json& s) { ComponentAt(s, kWall0 + "Knife")["needItemString"] = "Whetstone"; },
          kWall0 + "Knife: GetItem.needItemString: \"Whetstone\" is the key of no item"},
-        // A class the checker reads from its scene entry.
+        // A class added later is checked by its declarations alone.
         {"a later lock's settings", [](json& s) {
              s.push_back({{"name", "Lock"}, {"components", json::array({{{"type", "LockProbe"},
-                 {"clearTextNumber", 9}, {"clearChangePosition", "Nowhere"}, {"itemStrings", {"Knife", "Rope"}}}})}});
+                 {"clearTextNumber", 9}, {"clearChangePosition", "Nowhere"}, {"itemStrings", {"Knife", "Rope"}},
+                 {"door", "/Lock"}, {"hasBell", true}, {"bellSound", 99}}})}});
          },
          "/Lock: LockProbe.clearTextNumber: message 9 is missing in en, ko\n"
          "/Lock: LockProbe.clearChangePosition: \"Nowhere\" has no row in the back-navigation table\n"
-         "/Lock: LockProbe.door: empty reference\n"
-         "/Lock: LockProbe.itemStrings[1]: \"Rope\" is the key of no item"},
+         "/Lock: LockProbe.door: /Lock has no collider\n"
+         "/Lock: LockProbe.itemStrings[1]: \"Rope\" is the key of no item\n"
+         "/Lock: LockProbe.bellSound: sound 99 is beyond AudioManager.sfxClip"},
+        {"a later lock's empty reference", [](json& s) {
+             s.push_back({{"name", "Lock"}, {"components", json::array({{{"type", "LockProbe"}}})}});
+         },
+         "/Lock: LockProbe.door: empty reference"},
+        {"a declaration under a flag the class lacks", [](json& s) {
+             s.push_back({{"name", "Odd"}, {"components", json::array({{{"type", "MisdeclaredProbe"}}})}});
+         },
+         "/: MisdeclaredProbe.sfxNumber: declared as used when \"playSound\" is set, but the class has no such flag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,14 +368,17 @@ TEST_F(ContentCheck, BackNavigationRowsNeedTheirObjectsAndAreWarnedWhenUnreached
     auto withArrow = [](int cabinObjects, bool colliders) {
         json scene = CleanScene();
         json objects = json::array();
+        json paths = json::array();
         for (int i = 0; i < cabinObjects; ++i) {
-            json o = {{"name", "Obj" + std::to_string(i)}, {"sprite", json::object()}};
+            const std::string name(back_navigation::kCabinObjectNames[size_t(i)]);
+            json o = {{"name", name}, {"sprite", json::object()}};
             if (colliders) o["collider"] = Box();
             objects.push_back(o);
+            paths.push_back("/CabinObjects/" + name);
         }
         scene.push_back({{"name", "CabinObjects"}, {"children", objects}});
-        At(scene, "/Main Camera/Arrows/Bottom")["components"] = json::array(
-            {{{"type", "ScreenArrow_Bottom"}, {"cabinObjects", Paths("/CabinObjects/Obj", cabinObjects)}}});
+        At(scene, "/Main Camera/Arrows/Bottom")["components"] =
+            json::array({{{"type", "ScreenArrow_Bottom"}, {"cabinObjects", paths}}});
         return scene;
     };
     const std::string arrow = "/Main Camera/Arrows/Bottom: ScreenArrow_Bottom";
@@ -364,11 +393,20 @@ TEST_F(ContentCheck, BackNavigationRowsNeedTheirObjectsAndAreWarnedWhenUnreached
     EXPECT_NE(short_.lines.find(arrow + ".cabinObjects: 30 entries, needs at least 56"), std::string::npos) << short_.lines;
 
     Checked bare = Check(withArrow(56, false), art.path());
-    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[9]: /CabinObjects/Obj9 has no collider; leaving \"Clock\" enables its collider"),
+    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[9]: /CabinObjects/ClockHotspot has no collider; leaving \"Clock\" enables its collider"),
               std::string::npos) << bare.lines;
     // Entry 26 is only made opaque (it has its sprite); 55 is also made clickable.
     EXPECT_EQ(bare.lines.find("cabinObjects[26]"), std::string::npos) << bare.lines;
-    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[55]: /CabinObjects/Obj55 has no collider"), std::string::npos);
+    EXPECT_NE(bare.lines.find(arrow + ".cabinObjects[55]: /CabinObjects/RockingChair has no collider"), std::string::npos);
+
+    // The list holds the objects the table names, in its order: two swapped entries are faults.
+    json swapped = withArrow(56, true);
+    auto& list = At(swapped, "/Main Camera/Arrows/Bottom")["components"][0]["cabinObjects"];
+    std::swap(list[3], list[4]);
+    Checked wrong = Check(swapped, art.path());
+    EXPECT_NE(wrong.lines.find(arrow + ".cabinObjects[3]: holds /CabinObjects/FireplaceHotspotA, but the "
+                                       "back-navigation table's entry 3 is \"SnowGlobeHotspot\""),
+              std::string::npos) << wrong.lines;
 }
 
 // A click that tests no position answers in the overview unless a hotspot covers it; the design's
@@ -413,95 +451,55 @@ TEST(CheckContent, ContentErrorsOfTheFirstFramesAreFaults) {
     EXPECT_NE(lines.find("in the first frames: scene: StartBGM on /Music: "), std::string::npos) << lines;
 }
 
-// A class the game registers but the checker does not read through its Declare list would be
-// checked from its scene entry only, without its defaults: add it to services/content_settings.cpp.
-TEST(ContentCheckClasses, EveryRegisteredClassIsReadThroughItsDeclareList) {
+
+// What the checker learns from the classes themselves, across everything the game registers: a
+// flag named by a declaration exists and is a flag, the classes that answer clicks are known as such,
+// and the back-navigation table's fixed numbers fit the lists they index.
+TEST(ContentCheckClasses, TheGamesDeclarationsAreSound) {
     ComponentRegistry registry;
     RegisterGameComponents(registry);
-    for (const auto& [name, type] : registry.All()) EXPECT_TRUE(KnowsClass(type->type)) << name;
-}
-
-std::string SourceText(const std::string& relative) {
-    std::ifstream in(fs::path(HM_CONTENT_DIR).parent_path() / "src" / relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<int> Numbers(const std::string& text, const std::regex& pattern = std::regex(R"(\d+)")) {
-    std::vector<int> out;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-        out.push_back(std::stoi((*it)[it->size() > 1 ? 1 : 0]));
-    return out;
-}
-
-// The checker's copy of the back-navigation table row by row, and the numbers the table's story
-// effects use, against the navigation code itself.
-TEST(ContentCheckClasses, BackNavigationRulesFollowTheNavigationCode) {
-    using B = content_rules::BackRow::Background;
-    const std::string code = SourceText("navigation/screen_arrow_bottom.cpp");
-    ASSERT_FALSE(code.empty());
-
-    std::smatch framing;
-    ASSERT_TRUE(std::regex_search(code, framing, std::regex(R"(kTreeFraming = Place\((\d+),)")));
-    const std::regex row(R"re(^\s*\{"([^"]+)",\s*(kOverview|"[^"]*"),\s*(Reset\((\d+)\)|CameraBack\((\d+)\)|kTreeFraming|Place\((\d+),[^)]*\)),\s*\{([^}]*)\},\s*\{(.*)\},\s*(Middle|Bottom|None))re");
-    std::vector<std::smatch> rows;
-    std::stringstream lines(code);
-    std::vector<std::string> kept;
-    for (std::string line; std::getline(lines, line);) kept.push_back(line);
-    const auto& table = content_rules::BackTable();
-    size_t n = 0;
-    for (const std::string& line : kept) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row)) continue;
-        SCOPED_TRACE(line);
-        ASSERT_LT(n, table.size());
-        const auto& mine = table[n++];
-        EXPECT_EQ(mine.position, m[1].str());
-        EXPECT_EQ(mine.newPosition ? "\"" + std::string(mine.newPosition) + "\"" : "kOverview", m[2].str());
-        if (m[4].matched) EXPECT_TRUE(mine.background == B::Reset && mine.backgroundArg == std::stoi(m[4]));
-        else if (m[5].matched) EXPECT_TRUE(mine.background == B::CameraBack && mine.backgroundArg == std::stoi(m[5]));
-        else if (m[6].matched) EXPECT_TRUE(mine.background == B::Place && mine.backgroundArg == std::stoi(m[6]));
-        else EXPECT_TRUE(mine.background == B::Place && mine.backgroundArg == std::stoi(framing[1]));
-        const std::string colliders = m[7], effects = m[8];
-        EXPECT_EQ(mine.colliders, Numbers(colliders));
-        EXPECT_EQ(mine.opaque, Numbers(effects, std::regex(R"(E::Opaque,\s*(\d+))")));
-        EXPECT_EQ(mine.opaqueWithCollider, Numbers(effects, std::regex(R"(E::OpaqueWithCollider,\s*(\d+))")));
-    }
-    EXPECT_EQ(n, table.size());
-
-    // The story effects' constants: cabinObjects entries, sound numbers and the clock state.
-    std::vector<int> story, sounds, clocks;
-    const std::regex constant(R"((k\w+) = (\d+))");
-    for (const std::string& line : kept) {
-        if (line.rfind("constexpr int k", 0) != 0) continue;
-        for (std::sregex_iterator it(line.begin(), line.end(), constant), end; it != end; ++it) {
-            const std::string name = (*it)[1];
-            const int value = std::stoi((*it)[2]);
-            (name.ends_with("Sound") ? sounds : name.ends_with("Clock") ? clocks : story).push_back(value);
+    for (const auto& [name, type] : registry.All()) {
+        const auto fields = type->describe();
+        for (const auto& field : fields) {
+            if (!field.meaning.usedWhen) continue;
+            auto flag = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == field.meaning.usedWhen; });
+            EXPECT_TRUE(flag != fields.end() && flag->type == "bool") << name << "." << field.name;
         }
     }
-    const auto mine = content_rules::StoryObjects();
-    EXPECT_EQ(std::vector<int>(mine.begin(), mine.end()), story);
-    for (int sound : sounds) {
-        SCOPED_TRACE(sound);
-        bool listed = false;
-        for (const auto& f : content_rules::FixedNumbers())
-            listed = listed || (f.kind == content_rules::FixedNumber::Kind::Sound && f.number == sound &&
-                                f.usedBy == std::vector<std::string_view>{"ScreenArrow_Bottom"});
-        EXPECT_TRUE(listed);
+    const std::pair<const char*, bool> clicks[] = {
+        {"GetItem", true}, {"UseItem", true}, {"OnClickMove", true}, {"CameraZoom", true}, {"ScreenArrow_Bottom", true},
+        {"GamePlay", true}, {"StartMove", false}, {"OnEnableColliderOn", false}, {"GameManager", false}, {"KeepRotate", true},
+        {"OnClickSFX", true}, {"StartSFX", false}};
+    for (const auto& [name, reacts] : clicks) {
+        ASSERT_NE(registry.Find(name), nullptr) << name;
+        EXPECT_EQ(registry.Find(name)->reactsToClicks, reacts) << name;
     }
-    for (int clock : clocks)
-        for (const auto& r : content_rules::Lengths())
-            if (r.setting == "clockHands") {
-                EXPECT_GE(r.count, clock + 1);
-            }
-    EXPECT_EQ(content_rules::HighestCabinIndex() + 1, 56);
 
-    std::smatch attic;
-    const std::string top = SourceText("navigation/screen_arrow_top.cpp");
-    ASSERT_TRUE(std::regex_search(top, attic, std::regex(R"re(kAttic = "([^"]+)")re")));
-    EXPECT_EQ(attic[1].str(), content_rules::kAttic);
+    auto length = [&](const char* type, const char* setting) {
+        for (const auto& f : registry.Find(type)->describe())
+            if (f.name == setting) return f.meaning.count;
+        return -1;
+    };
+    EXPECT_GE(length("GameManager", "clockHands"), back_navigation::kMouseCaughtClock + 1);
+    EXPECT_EQ(length("ScreenArrow_Bottom", "cabinObjects"), back_navigation::kCabinObjectCount);
+    auto uses = [&](const char* type, FixedUse::Kind kind, int number) {
+        const auto& list = registry.Find(type)->fixedUses;
+        return std::any_of(list.begin(), list.end(), [&](const FixedUse& u) { return u.kind == kind && u.number == number; });
+    };
+    EXPECT_TRUE(uses("ScreenArrow_Bottom", FixedUse::Kind::Sound, back_navigation::kMouseCaughtSound));
+    EXPECT_TRUE(uses("ScreenArrow_Bottom", FixedUse::Kind::Sound, back_navigation::kPigeonSound));
+}
+
+// The props the checker lets answer in the overview are objects of the shipped scene.
+TEST(ContentCheckClasses, TheOpenPropsAreObjectsOfTheShippedScene) {
+    HeadlessGame game;
+    RegisterGameComponents(game.registry());
+    LoadContent(game.engine(), HM_CONTENT_DIR);
+    for (std::string_view name : content_rules::OpenProps()) {
+        bool found = false;
+        game.scene().ForEach([&](GameObject& o) { found = found || o.Name() == name; });
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The checks behind an input script's "expect" lines (see the header for the forms).
-#include "services/script_expectations.h"
+#include "check/script_expectations.h"
 
 #include <algorithm>
 #include <cmath>

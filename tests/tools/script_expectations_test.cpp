@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/controller_fixture.h"
-#include "services/script_expectations.h"
+#include "check/script_expectations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/content_check.h"
+#include "check/content_check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,18 +10,21 @@
 #include <set>
 #include <string_view>
 
+#include "check/content_rules.h"
 #include "core/game_manager.h"
 #include "game_registry.h"
+#include "navigation/back_navigation.h"
 #include "navigation/camera_move.h"
 #include "navigation/camera_zoom.h"
+#include "navigation/screen_arrow_bottom.h"
+#include "platform/component_type.h"
 #include "platform/content_loader.h"
 #include "platform/headless/headless_game.h"
 #include "platform/scene.h"
 #include "platform/scene_file.h"
+#include "platform/setting_values.h"
 #include "platform/text_tables.h"
 #include "services/audio_manager.h"
-#include "services/content_rules.h"
-#include "services/content_settings.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -40,6 +43,8 @@ bool HasFaults(const std::vector<Finding>& findings) {
 namespace {
 
 using SK = SettingValue::Kind;
+using MK = fields::Meaning::Kind;
+namespace nav = back_navigation;
 
 // An SVG file's width and height attributes (plain numbers or px), else its viewBox size.
 std::optional<Vec2> SvgSize(const fs::path& file) {
@@ -75,14 +80,6 @@ std::optional<Vec2> SvgSize(const fs::path& file) {
 }
 namespace rules = content_rules;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool Has(const std::string& lower, std::string_view part) { return lower.find(part) != std::string::npos; }
-
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 bool IsSequencePosition(std::string_view p) {
@@ -90,18 +87,11 @@ bool IsSequencePosition(std::string_view p) {
     return std::find(s.begin(), s.end(), p) != s.end();
 }
 
-// Settings whose value is a position the component leads to (changePosition, changeNowPosition,
-// clearChangePosition), and those that test the current position.
-bool LeadsTo(const SettingValue& v) {
-    std::string n = Lower(v.name);
-    return Has(n, "change") && Has(n, "position");
-}
-bool TestsPosition(const SettingValue& v) {
-    std::string n = Lower(v.name);
-    return n == "nowposition" || n == "longfadeplace";
-}
+bool LeadsTo(const SettingValue& v) { return v.meaning.kind == MK::LeadsTo; }
+bool TestsPosition(const SettingValue& v) { return v.meaning.kind == MK::TestsPosition; }
 
-// Objects of the scene files by path, so that a component can be found in its file.
+// The component types the scene files name, by object path, so that singletons that destroyed
+// themselves while loading are still counted.
 class FileIndex {
 public:
     explicit FileIndex(const SceneSource* source) {
@@ -121,15 +111,6 @@ public:
     // Every component entry's object path and type, in file order.
     const std::vector<std::pair<std::string, std::string>>& Types() const { return types_; }
 
-    // The i-th entry of the object's "components" list, or nullptr.
-    const json* Component(const std::string& objectPath, int i) const {
-        auto it = objects_.find(objectPath);
-        if (it == objects_.end()) return nullptr;
-        auto comps = it->second->find("components");
-        if (comps == it->second->end() || !comps->is_array() || size_t(i) >= comps->size()) return nullptr;
-        return &(*comps)[size_t(i)];
-    }
-
 private:
     void Add(const json& list, const std::string& parentPath) {
         if (!list.is_array()) return;
@@ -138,7 +119,6 @@ private:
             auto name = o.find("name");
             if (name == o.end() || !name->is_string()) continue;
             std::string path = parentPath + "/" + name->get<std::string>();
-            objects_[path] = &o;
             if (auto comps = o.find("components"); comps != o.end() && comps->is_array())
                 for (const json& c : *comps)
                     if (c.is_object() && c.contains("type") && c["type"].is_string())
@@ -147,7 +127,6 @@ private:
         }
     }
 
-    std::map<std::string, const json*> objects_;
     std::vector<std::pair<std::string, std::string>> types_;
 };
 
@@ -164,6 +143,7 @@ public:
 
     std::vector<Finding> Run() {
         Collect();
+        Declarations();
         Singletons();
         Languages();
         GatherPositionsAndKeys();
@@ -181,7 +161,7 @@ public:
         UnderTheInventory();
         OpenInTheOverview();
         BackNavigation();
-        FixedNumbers();
+        FixedUses();
         UnaskedItems();
         return std::move(findings_);
     }
@@ -207,25 +187,30 @@ private:
     // ---- the scene ------------------------------------------------------------------------------
 
     void Collect() {
-        std::set<std::string> unread, fromFile;
         scene_.ForEach([&](GameObject& o) {
             objects_.push_back(&o);
             for (int i = 0; i < o.ComponentCount(); ++i) {
                 Component& c = o.ComponentAt(i);
-                auto settings = ReadSettings(c, files_.Component(o.Path(), i));
-                if (!settings) {
-                    if (unread.insert(c.TypeName()).second)
-                        Report(Finding::Level::Warning, "/", c.TypeName(),
-                               haveSource_ ? "not checked: its entry is not in the scene files"
-                                           : "not checked: the checker reads this class only from the scene files");
-                    continue;
-                }
-                if (settings->fromFile && fromFile.insert(c.TypeName()).second)
-                    Report(Finding::Level::Warning, "/", c.TypeName(),
-                           "read from the scene files only: settings left at their defaults are not checked");
-                entries_.push_back({&o, c.TypeName(), std::move(*settings)});
+                entries_.push_back({&o, c.TypeName(), {&c, c.Type().values(c)}});
+                if (std::find(types_.begin(), types_.end(), &c.Type()) == types_.end()) types_.push_back(&c.Type());
             }
         });
+    }
+
+    // A declaration that reads a setting under a flag names a bool setting of the same class; a
+    // rule about a setting that is not there would never apply.
+    void Declarations() {
+        for (const ComponentType* type : types_) {
+            const auto settings = type->describe();
+            for (const auto& field : settings) {
+                if (!field.meaning.usedWhen) continue;
+                const std::string flag = field.meaning.usedWhen;
+                auto it = std::find_if(settings.begin(), settings.end(), [&](const auto& f) { return f.name == flag; });
+                if (it == settings.end() || it->type != "bool")
+                    Report(Finding::Level::Fault, "/", type->name + "." + field.name,
+                           "declared as used when " + Quoted(flag) + " is set, but the class has no such flag");
+            }
+        }
     }
 
     // A second controller or audio manager is gone by the time the scene has loaded (one of the
@@ -275,35 +260,30 @@ private:
             for (const SettingValue& v : e.settings.values) {
                 if (IsExempt(e, v) || v.kind != SK::Text || !v.text || v.text->empty()) continue;
                 if (LeadsTo(v)) reached_.insert(*v.text);
-                if (v.path == "itemName[0]" && !itemKeys_.count(*v.text)) itemKeys_[*v.text] = &e;
+                if (v.meaning.kind == MK::ItemNames && v.path == v.top + "[0]" && !itemKeys_.count(*v.text))
+                    itemKeys_[*v.text] = &e;
                 if (ComparesItem(v)) askedKeys_.insert(*v.text);
             }
-        for (const Entry& e : entries_)
-            if (e.type == "InventoryScript")
-                for (auto key : rules::EyeItemKeys()) askedKeys_.insert(std::string(key));
+        for (const ComponentType* type : types_)
+            for (const FixedUse& use : type->fixedUses)
+                if (use.kind == FixedUse::Kind::ItemKey) askedKeys_.insert(use.key);
     }
 
     // ---- rules shared by the checks ------------------------------------------------------------
 
-    bool IsExempt(const Entry& e, const SettingValue& v) const {
-        for (const auto& r : rules::Exempted())
-            if (r.type == e.type && r.setting == v.top) return true;
-        return false;
-    }
+    // May be left empty, or holds running state: only its length is checked. Applies to the
+    // component's own setting and everything inside it.
+    static bool IsExempt(const Entry&, const SettingValue& v) { return v.topMeaning.mayBeEmpty || v.topMeaning.state; }
 
     // Whether the component reads this setting, given its flags.
-    bool IsUsed(const Entry& e, const SettingValue& v) const {
-        for (const auto& r : rules::Conditional())
-            if (r.type == e.type && r.setting == v.top) return e.settings.Flag(r.flag, r.value) == r.value;
-        return true;
+    static bool IsUsed(const Entry& e, const SettingValue& v) {
+        const fields::Meaning& m = v.topMeaning;
+        return !m.usedWhen || e.settings.Flag(m.usedWhen, m.usedWhenValue) == m.usedWhenValue;
     }
 
     bool Applies(const Entry& e, const SettingValue& v) const { return !IsExempt(e, v) && IsUsed(e, v); }
 
-    static bool ComparesItem(const SettingValue& v) {
-        std::string n = Lower(v.name);
-        return n.ends_with("itemstring") || n.ends_with("itemstrings");
-    }
+    static bool ComparesItem(const SettingValue& v) { return v.meaning.kind == MK::ItemKey; }
 
     // ---- per component ---------------------------------------------------------------------------
 
@@ -316,15 +296,16 @@ private:
     }
 
     void Lengths(const Entry& e) {
-        using K = rules::LengthRule::Kind;
-        for (const auto& r : rules::Lengths()) {
-            if (r.type != "*" && r.type != e.type) continue;
-            const SettingValue* v = e.settings.Find(r.setting);
+        using K = fields::Meaning::Length;
+        for (const SettingValue& value : e.settings.values) {
+            const fields::Meaning& r = value.meaning;
             // An exempt list may hold empty entries, but it still needs its length.
-            if (!v || v->kind != SK::List || !IsUsed(e, *v)) continue;
+            if (r.length == K::Any || value.kind != SK::List || value.entry || !IsUsed(e, value)) continue;
+            const SettingValue* v = &value;
             const std::string has = std::to_string(v->size) + (v->size == 1 ? " entry" : " entries");
             const std::string why = " (" + std::string(r.why) + ")";
-            switch (r.kind) {
+            switch (r.length) {
+            case K::Any: break;
             case K::Exactly:
                 if (v->size != r.count) Fault(e, v->path, has + ", needs exactly " + std::to_string(r.count) + why);
                 break;
@@ -351,13 +332,17 @@ private:
     void Numbers(const Entry& e) {
         for (const SettingValue& v : e.settings.values) {
             if (v.kind != SK::Number || !Applies(e, v)) continue;
-            const std::string n = Lower(v.name);
-            if (Has(n, "textnumber")) Message(e, v);
-            else if (Has(n, "sfxnumber") || Has(n, "soundnumber")) Clip(e, v, audio_ ? &audio_->sfxClip : nullptr, "sound", "sfxClip");
-            else if (Has(n, "bgmnumber")) Clip(e, v, audio_ ? &audio_->bgmClip : nullptr, "music", "bgmClip");
-            else if (n == "selfbubbleimagenumber" && gm_ && (v.number < 0 || v.number >= gm_->selfBubbleImages.size()))
-                Fault(e, v.path, "picture " + std::to_string(v.number) + " is beyond GameManager.selfBubbleImages (" +
-                                     std::to_string(gm_->selfBubbleImages.size()) + " entries)");
+            switch (v.meaning.kind) {
+            case MK::Message: Message(e, v); break;
+            case MK::Sound: Clip(e, v, audio_ ? &audio_->sfxClip : nullptr, "sound", "sfxClip"); break;
+            case MK::Music: Clip(e, v, audio_ ? &audio_->bgmClip : nullptr, "music", "bgmClip"); break;
+            case MK::BubbleImage:
+                if (gm_ && (v.number < 0 || v.number >= gm_->selfBubbleImages.size()))
+                    Fault(e, v.path, "picture " + std::to_string(v.number) + " is beyond GameManager.selfBubbleImages (" +
+                                         std::to_string(gm_->selfBubbleImages.size()) + " entries)");
+                break;
+            default: break;
+            }
         }
     }
 
@@ -393,7 +378,7 @@ private:
         for (const SettingValue& v : e.settings.values) {
             if (v.kind != SK::Text || !v.text || v.text->empty() || !Applies(e, v)) continue;
             const std::string& p = *v.text;
-            if (LeadsTo(v) && !rules::FindBackRow(p) && !IsSequencePosition(p))
+            if (LeadsTo(v) && !nav::FindRow(p) && !IsSequencePosition(p))
                 Fault(e, v.path, Quoted(p) + " has no row in the back-navigation table");
             else if (TestsPosition(v) && !KnownPosition(p))
                 Fault(e, v.path, Quoted(p) + " is a position nothing leads to");
@@ -401,8 +386,8 @@ private:
     }
 
     bool KnownPosition(const std::string& p) const {
-        if (rules::FindBackRow(p) || IsSequencePosition(p) || reached_.count(p)) return true;
-        for (const auto& row : rules::BackTable())
+        if (nav::FindRow(p) || IsSequencePosition(p) || reached_.count(p)) return true;
+        for (const auto& row : nav::Table())
             if (row.newPosition && p == row.newPosition) return true;
         return false;
     }
@@ -412,25 +397,12 @@ private:
             if (v.kind == SK::Text && v.text && !v.text->empty() && ComparesItem(v) && Applies(e, v) &&
                 !itemKeys_.count(*v.text))
                 Fault(e, v.path, Quoted(*v.text) + " is the key of no item (no itemName list starts with it)");
-        if (e.type == "InventoryScript" && !eyesChecked_) {
-            eyesChecked_ = true;
-            for (auto key : rules::EyeItemKeys())
-                if (!itemKeys_.count(std::string(key)))
-                    Fault(e, "goatStatueEye", "an eye follows the item " + Quoted(key) + ", which no item carries");
-        }
     }
 
     void Parts(const Entry& e) {
         for (const SettingValue& v : e.settings.values) {
             if (v.kind != SK::Reference || !v.target || !Applies(e, v)) continue;
-            const std::string n = Lower(v.name);
-            bool sprite = Has(n, "transparency"), collider = Has(n, "collider") || Has(n, "colider");
-            for (const auto& r : rules::Parts())
-                if ((r.type == "*" || r.type == e.type) && Lower(r.setting) == n) {
-                    sprite = sprite || r.sprite;
-                    collider = collider || r.collider;
-                }
-            NeedParts(e, v.path, *v.target, sprite, collider, "");
+            NeedParts(e, v.path, *v.target, v.meaning.needsSprite, v.meaning.needsCollider, "");
         }
     }
 
@@ -459,32 +431,32 @@ private:
     // A zoom is undone by resetting the background its row names; a camera move by moving the camera
     // back as many screens as its row says.
     void ZoomsAndMoves() {
-        using B = rules::BackRow::Background;
+        using B = nav::Background::Kind;
         for (const Entry& e : entries_) {
             if (auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component)) {
-                const rules::BackRow* row = zoom->changePosition ? rules::FindBackRow(*zoom->changePosition) : nullptr;
+                const nav::Row* row = zoom->changePosition ? nav::FindRow(*zoom->changePosition) : nullptr;
                 if (!row) continue;
                 const std::string p = Quoted(row->position);
-                if (row->background == B::CameraBack) {
+                if (row->background.kind == B::CameraBack) {
                     Fault(e, "changePosition", "the back arrow leaves " + p + " by moving the camera back " +
-                                                   std::to_string(row->backgroundArg) + " screens, which a zoom never moved");
-                } else if (gm_ && row->backgroundArg < gm_->backGround_Cabin.size() && zoom->backGround &&
-                           zoom->backGround.Get() != gm_->backGround_Cabin[row->backgroundArg].Get()) {
-                    GameObject* reset = gm_->backGround_Cabin[row->backgroundArg].Get();
-                    Fault(e, "backGround", "the back arrow restores backGround_Cabin[" + std::to_string(row->backgroundArg) +
+                                                   std::to_string(row->background.screens) + " screens, which a zoom never moved");
+                } else if (gm_ && row->background.index < gm_->backGround_Cabin.size() && zoom->backGround &&
+                           zoom->backGround.Get() != gm_->backGround_Cabin[row->background.index].Get()) {
+                    GameObject* reset = gm_->backGround_Cabin[row->background.index].Get();
+                    Fault(e, "backGround", "the back arrow restores backGround_Cabin[" + std::to_string(row->background.index) +
                                                "] (" + (reset ? reset->Path() : "empty") + ") on leaving " + p +
                                                ", not " + zoom->backGround->Path());
                 }
             } else if (auto* move = dynamic_cast<CameraMove*>(e.settings.component)) {
-                const rules::BackRow* row = move->changePosition ? rules::FindBackRow(*move->changePosition) : nullptr;
+                const nav::Row* row = move->changePosition ? nav::FindRow(*move->changePosition) : nullptr;
                 if (!row) continue;
                 const std::string p = Quoted(row->position);
-                if (row->background != B::CameraBack)
+                if (row->background.kind != B::CameraBack)
                     Fault(e, "changePosition", "the back arrow leaves " + p + " without moving the camera back");
-                else if (move->moveX != row->backgroundArg || move->moveY != 0)
+                else if (move->moveX != row->background.screens || move->moveY != 0)
                     Fault(e, "moveX", "moves the camera (" + std::to_string(move->moveX) + ", " + std::to_string(move->moveY) +
                                           ") screens, but the back arrow leaves " + p + " by moving it back " +
-                                          std::to_string(row->backgroundArg));
+                                          std::to_string(row->background.screens));
             }
         }
     }
@@ -540,7 +512,7 @@ private:
         }
         for (const Entry& e : entries_) {
             if (!e.object->FindCollider()) continue;
-            const SettingValue* v = e.settings.Find("nowPosition");
+            const SettingValue* v = PositionTest(e);
             if (!v || v->kind != SK::Text || !v->text || v->text->empty()) continue;
             auto it = framings.find(*v->text);
             if (it == framings.end()) continue;
@@ -572,8 +544,8 @@ private:
         auto open = rules::OpenProps();
         std::set<const GameObject*> reported;
         for (const Entry& e : entries_) {
-            const bool clicks = e.type.starts_with("OnClick") || e.type == "GetItem";
-            if (!clicks || e.settings.Find("nowPosition") || !e.object->FindCollider()) continue;
+            const bool clicks = e.settings.component->Type().reactsToClicks;
+            if (!clicks || HasPositionTest(e) || !e.object->FindCollider()) continue;
             const GameObject* wall = WallOf(*e.object);
             if (!wall || wall == e.object || reported.count(e.object)) continue;
             if (std::find(open.begin(), open.end(), e.object->Name()) != open.end()) continue;
@@ -587,6 +559,14 @@ private:
                         "overview too");
         }
     }
+
+    // The setting that compares the current position, if the component has one.
+    static const SettingValue* PositionTest(const Entry& e) {
+        for (const SettingValue& v : e.settings.values)
+            if (v.meaning.kind == MK::TestsPosition) return &v;
+        return nullptr;
+    }
+    static bool HasPositionTest(const Entry& e) { return PositionTest(e) != nullptr; }
 
     // The object's collider rectangle in the ancestor's local units.
     static Rect BoundsIn(const GameObject& ancestor, const GameObject& o) {
@@ -665,12 +645,19 @@ private:
     }
     static std::string Point(float x, float y) { return "(" + Number(x) + ", " + Number(y) + ")"; }
 
-    // The parts the table's rows need on the bottom arrow's objects, and the rows nothing leads to.
+    // The bottom arrow's objects are the ones the table names, the parts the table's rows need are
+    // on them, and every row is reached by something.
     void BackNavigation() {
         for (const Entry& e : entries_) {
-            if (e.type != "ScreenArrow_Bottom") continue;
+            if (!dynamic_cast<ScreenArrow_Bottom*>(e.settings.component)) continue;
+            for (int i = 0; i < nav::kCabinObjectCount; ++i) {
+                const SettingValue* v = e.settings.Find("cabinObjects[" + std::to_string(i) + "]");
+                if (v && v->target && v->target->Name() != nav::kCabinObjectNames[size_t(i)])
+                    Fault(e, v->path, "holds " + v->target->Path() + ", but the back-navigation table's entry " +
+                                          std::to_string(i) + " is " + Quoted(nav::kCabinObjectNames[size_t(i)]));
+            }
             std::set<std::pair<int, bool>> checked;  // (index, collider) already looked at
-            auto need = [&](int i, bool sprite, bool collider, const rules::BackRow& row) {
+            auto need = [&](int i, bool sprite, bool collider, const nav::Row& row) {
                 const SettingValue* v = e.settings.Find("cabinObjects[" + std::to_string(i) + "]");
                 if (!v || !v->target || !checked.insert({i, collider}).second) return;
                 std::string does = collider && sprite ? "makes it opaque and clickable"
@@ -678,15 +665,16 @@ private:
                                                       : "makes it opaque";
                 NeedParts(e, v->path, *v->target, sprite, collider, "; leaving " + Quoted(row.position) + " " + does);
             };
-            for (const auto& row : rules::BackTable()) {
+            for (const auto& row : nav::Table()) {
                 for (int i : row.colliders) need(i, false, true, row);
-                for (int i : row.opaque) need(i, true, false, row);
-                for (int i : row.opaqueWithCollider) need(i, true, true, row);
+                for (const nav::Step& step : row.effects)
+                    if (step.effect == nav::Effect::Opaque) need(step.object, true, false, row);
+                    else if (step.effect == nav::Effect::OpaqueWithCollider) need(step.object, true, true, row);
             }
             if (&e != FirstOf("ScreenArrow_Bottom")) continue;
             // Reported as warnings: while the scenes are being built, a view may not have its zoom yet,
             // and a puzzle's own sequence may lead there.
-            for (const auto& row : rules::BackTable())
+            for (const auto& row : nav::Table())
                 if (!reached_.count(std::string(row.position)))
                     Warn(e, "", "back-navigation row " + Quoted(row.position) + ": nothing in the scene leads to it");
         }
@@ -698,17 +686,27 @@ private:
         return nullptr;
     }
 
-    bool AnyOf(const std::vector<std::string_view>& types) const {
-        return std::any_of(types.begin(), types.end(), [&](std::string_view t) { return FirstOf(t) != nullptr; });
-    }
-
-    void FixedNumbers() {
-        using K = rules::FixedNumber::Kind;
-        for (const auto& f : rules::FixedNumbers()) {
-            if (!AnyOf(f.usedBy)) continue;
-            std::string by;
-            for (auto t : f.usedBy)
-                if (FirstOf(t)) by += (by.empty() ? "" : ", ") + std::string(t);
+    // The sounds, music, messages and items the code of the classes in the scene uses by fixed
+    // number or key, whatever the scene says; one finding per use, naming every class that makes it.
+    void FixedUses() {
+        using K = FixedUse::Kind;
+        std::vector<std::pair<const FixedUse*, std::string>> uses;  // the first class's use, and by whom
+        for (const ComponentType* type : types_)
+            for (const FixedUse& use : type->fixedUses) {
+                auto same = std::find_if(uses.begin(), uses.end(), [&](const auto& u) {
+                    return u.first->kind == use.kind && u.first->number == use.number && u.first->key == use.key;
+                });
+                if (same == uses.end()) uses.emplace_back(&use, type->name);
+                else same->second += ", " + type->name;
+            }
+        for (const auto& [use, by] : uses) {
+            const FixedUse& f = *use;
+            if (f.kind == K::ItemKey) {
+                if (!itemKeys_.count(f.key))
+                    Report(Finding::Level::Fault, "/", by, "its code asks for the item " + Quoted(f.key) + " (" + f.why +
+                                                               "), which no item carries");
+                continue;
+            }
             if (f.kind == K::Message) {
                 if (!gm_) continue;
                 std::string missing = MissingIn(f.number);
@@ -748,7 +746,7 @@ private:
     std::set<std::string> reached_;                    // positions some setting leads to
     std::map<std::string, const Entry*> itemKeys_;     // item keys, by their first carrier
     std::set<std::string> askedKeys_;                  // item keys some component compares
-    bool eyesChecked_ = false;
+    std::vector<const ComponentType*> types_;          // the classes in the scene, by first appearance
 };
 
 }  // namespace

@@ -6,8 +6,10 @@
 // It checks references a component dereferences and the lengths of the lists it indexes; message,
 // sound and music numbers against the message tables and the audio manager's clip lists; sprite
 // images against content/art; the positions the zooms and moves lead to against the bottom arrow's
-// back-navigation table; and item keys against the items the scene holds. The rules behind them
-// are in services/content_rules.h.
+// back-navigation table; and item keys against the items the scene holds. What each setting means
+// it learns from the setting's declaration (platform/fields.h, Hint), what a class's code uses by
+// fixed number from its registration, the back-navigation rules from the table itself
+// (navigation/back_navigation.h); the few rules left are in check/content_rules.h.
 //
 // Faults are content a player can run into. Warnings are content that is unused or unfinished (a
 // back-navigation row nothing leads to yet, an item nothing asks for); they do not fail a check.
@@ -40,8 +42,8 @@ struct CheckOptions {
 };
 
 // Checks the scene as loaded, before its first frame. `source` is what it was loaded from, text
-// references expanded; component classes the checker does not read through their Declare list are
-// read from it (without it they are not checked, and a warning says so).
+// references expanded, or nullptr: with it, singletons that destroyed themselves while loading are
+// still counted.
 std::vector<Finding> CheckScene(Scene& scene, const SceneSource* source, const CheckOptions& options);
 
 // Loads the content folder the way the game does, on the headless engine with every game

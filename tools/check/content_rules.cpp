@@ -1,0 +1,26 @@
+#include "check/content_rules.h"
+
+#include "navigation/screen_arrow_top.h"
+
+namespace content_rules {
+
+std::span<const std::string_view> SequencePositions() {
+    static constexpr std::string_view positions[] = {
+        "Inside the Snow Globe",  // the snow globe's interior, left only by the snow man's sequence
+        ScreenArrow_Top::kAttic,  // the attic, left by the top arrow
+        "Cooking",                // the oven's cooking sequence holds the player here
+        "Work",                   // as does the workbench's
+    };
+    return positions;
+}
+
+std::span<const std::string_view> OpenProps() {
+    // Taken or clicked without zooming in: a dropped axe and a frame piece on the floor, the icicle
+    // on the sill, the walnut and the boiled beaker once shown, the scratches by the mouse hole, the
+    // red bauble on the rose bush and the rocking chair.
+    static constexpr std::string_view names[] = {"AxeOnMantel", "HungryScratches", "Icicle", "Walnut", "GlassBoiled",
+                                                 "RedBauble", "FramePieceOnFloor", "RockingChair"};
+    return names;
+}
+
+}  // namespace content_rules

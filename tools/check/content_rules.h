@@ -1,0 +1,20 @@
+// What the content checker knows beyond the components' own declarations: the positions that only a
+// sequence sets, and the props that answer in the room overview on purpose. Everything else it
+// learns from the registered classes (their Declare lists and fixed uses) and from the
+// back-navigation table itself (navigation/back_navigation.h).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace content_rules {
+
+// Positions a sequence sets or a long fade leads to, which have no row of their own.
+std::span<const std::string_view> SequencePositions();
+
+// Objects whose click components test no position and that lie outside every overview hotspot on
+// purpose, so that they answer in the room overview as well as in their view. Each must name an
+// object of the scene.
+std::span<const std::string_view> OpenProps();
+
+}  // namespace content_rules
