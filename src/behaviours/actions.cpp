@@ -1,7 +1,6 @@
 #include "behaviours/actions.h"
 
 #include "core/game_manager.h"
-#include "services/audio_manager.h"
 
 void ShowEach(const ObjectList& objects) {
     for (const Ref<GameObject>& o : objects) GameManager::ActiveOn(o);
@@ -35,8 +34,4 @@ Routine ChosenRotate(Ref<GameObject> rotateObject, float x, float y, float z, fl
 Routine ChosenRotate(Ref<GameObject> rotateObject, float x, float y, float z, float time, bool smoothStep) {
     if (smoothStep) return GameManager::Rotate_SmoothStep(rotateObject, x, y, z, time);
     return GameManager::Rotate(rotateObject, x, y, z, time);
-}
-
-void PlaySFXUnlessNone(int sfxNumber) {
-    if (sfxNumber != 0) AudioManager::Instance().SFXPlay(sfxNumber);
 }

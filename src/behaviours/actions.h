@@ -1,6 +1,6 @@
 // What the scene behaviours do to other objects, in the controller's terms: switches applied to a
-// list of objects in list order, the move and turn variants their flags pick, and the sound numbers
-// that mean "none". An empty entry in a list is a content error that stops the list where it is.
+// list of objects in list order, and the move and turn variants their flags pick. An empty entry in
+// a list is a content error that stops the list where it is.
 #pragma once
 
 #include "platform/ref.h"
@@ -22,5 +22,3 @@ Routine ChosenRotate(Ref<GameObject> rotateObject, float x, float y, float z, fl
                      bool smoothStep);
 Routine ChosenRotate(Ref<GameObject> rotateObject, float x, float y, float z, float time, bool smoothStep);
 
-// Plays sound effect sfxNumber unless it is 0, which the settings use for "no sound".
-void PlaySFXUnlessNone(int sfxNumber);

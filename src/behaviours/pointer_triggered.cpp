@@ -1,15 +1,15 @@
 #include "behaviours/pointer_triggered.h"
 
-#include "core/game_manager.h"
+#include "core/support.h"
 
 void OnClickMove_ReturnTrip::OnPointerClick() {
     if (returnMove) {
         StartRoutine("Move", Move(-moveX, -moveY, moveTime));
-        PlaySFXUnlessNone(SoundNumber2);
+        game::PlaySoundUnlessNone(SoundNumber2);
         returnMove = false;
     } else {
         StartRoutine("Move", Move(moveX, moveY, moveTime));
-        PlaySFXUnlessNone(SoundNumber1);
+        game::PlaySoundUnlessNone(SoundNumber1);
         returnMove = true;
     }
 }
@@ -24,7 +24,7 @@ void OnClickObjectOnOff::AfterDelay() {
     Active();
     Collider();
     Transparency();
-    PlaySFXUnlessNone(sfxNumber);
+    game::PlaySoundUnlessNone(sfxNumber);
 }
 
 void OnClickObjectOnOff::Active() {
@@ -48,22 +48,19 @@ void OnClickRotate::AtOnce() {
 
 void OnClickRotate::AfterDelay() {
     StartRoutine(ChosenRotate(rotateObject, rotateX, rotateY, rotateZ, rotateTime, colliderOff, rotate_SmoothStep));
-    PlaySFXUnlessNone(sfxNumber);
+    game::PlaySoundUnlessNone(sfxNumber);
 }
 
 void OnClickRotate_Key::OnPointerClick() {
     GameManager::ColliderOff(rotateObject);
     StartRoutine(GameManager::Rotate(rotateObject, rotateX, rotateY, rotateZ, rotateTime));
-    PlaySFXUnlessNone(sfxNumber);
+    game::PlaySoundUnlessNone(sfxNumber);
 }
 
-void OnClickTextPrint::OnPointerClick() {
-    GameManager& gm = *GameManager::instance;
-    gm.TextPrint(gm.textArr[gm.languageNumber].text[textNumber], textTime);
-}
+void OnClickTextPrint::OnPointerClick() { game::PrintMessage(textNumber, textTime); }
 
 void ThoughtSpeechBubble::PlayBubble() {
-    GameManager& gm = *GameManager::instance;
+    GameManager& gm = game::Controller();
     if (gm.inventory.inventorySelectString == itemString) return;
     if (self) gm.SelfThoughtSpeechBubble(selfBubbleImageNumber);
     else gm.ThoughtSpeechBubble(Bubbles[0], Bubbles[1]);

@@ -1,6 +1,6 @@
 #include "behaviours/start_triggered.h"
 
-#include "core/game_manager.h"
+#include "core/support.h"
 #include "platform/engine.h"
 #include "services/audio_manager.h"
 
@@ -47,7 +47,7 @@ void StartColliderOn_Off::AtOnce() { ColliderOnEach(colliderObjects); }
 void StartColliderOn_Off::AfterDelay() { ColliderOffEach(colliderObjects); }
 
 void StartObjectChange::AfterDelay() {
-    PlaySFXUnlessNone(sfxNumber);
+    game::PlaySoundUnlessNone(sfxNumber);
     GameManager::ActiveOn(changeObject);
     GameManager::ActiveOff(Object());
 }
@@ -57,7 +57,7 @@ void StartObjectFadeInOut::AtOnce() {
 }
 
 void StartObjectFadeInOut::AfterDelay() {
-    PlaySFXUnlessNone(sfxNumber);
+    game::PlaySoundUnlessNone(sfxNumber);
     if (fadeOut && smoothStep) {
         Debug::Log("fadeOut , smoothStep");
         StartRoutine(GameManager::ObjectFadeOut_SmoothStep(fadeObject, fadeTime, colliderOff));

@@ -12,7 +12,7 @@
 
 #include "core/game_manager.h"
 #include "platform/engine.h"
-#include "services/audio_manager.h"
+#include "core/sound.h"
 
 namespace {
 
@@ -71,13 +71,9 @@ Routine SmoothFade(Ref<GameObject> target, bool fadeIn, float time, bool collide
 }
 
 // The music's level on the volume scale, read back from the mixer when a music fade starts.
-float MusicLevel() {
-    float decibels = 0;
-    Engine::Current().Mixer().GetFloat("BGMVolume", decibels);
-    return AudioManager::FromDecibels(decibels);
-}
+float MusicLevel() { return SoundPlayer::Current().BGMLevel(); }
 
-void SetMusicLevel(float level) { AudioManager::Instance().BGMSoundVolume(level); }
+void SetMusicLevel(float level) { SoundPlayer::Current().BGMSoundVolume(level); }
 
 Routine MusicFadeIn(float time) {
     const float level = MusicLevel();
@@ -266,7 +262,7 @@ Routine GameManager::ClearEffectDarkC() { return ClearEffectDarkSteps(gameClearF
 
 // Opaque white for 0.3 s, then gone along 1 - t³ over 1.7 s.
 Routine GameManager::ClearEffectSteps(Ref<GameObject> overlay) {
-    AudioManager::Instance().SFXPlay(GameManager::kClearFlashSound);
+    SoundPlayer::Current().SFXPlay(GameManager::kClearFlashSound);
     float elapsed = 0;
     overlay->Show();
     overlay->SetTint(kOpaque);
@@ -282,7 +278,7 @@ Routine GameManager::ClearEffectSteps(Ref<GameObject> overlay) {
 
 // A quarter of black over one second and back over the next; black whatever the overlay's art.
 Routine GameManager::ClearEffectDarkSteps(Ref<GameObject> overlay) {
-    AudioManager::Instance().SFXPlay(GameManager::kClearDarkSound);
+    SoundPlayer::Current().SFXPlay(GameManager::kClearDarkSound);
     float elapsed = 0;
     overlay->Show();
     overlay->SetTint({0, 0, 0, 0});

@@ -8,7 +8,7 @@
 // may overwrite, so every paging routine ends by putting it exactly at rest.
 #include "core/game_manager.h"
 #include "platform/engine.h"
-#include "services/audio_manager.h"
+#include "core/sound.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ bool GameManager::GetItem(const SceneList<std::string>& itemName, Ref<GameObject
 // The full inventory is checked before anything is consumed, so a refused item costs the player nothing.
 std::optional<int> GameManager::SlotForItem(bool useItem) {
     if (LowestFreeSlot() == Inventory::kSlots) {
-        AudioManager::Instance().SFXPlay(GameManager::kFullSound);
+        SoundPlayer::Current().SFXPlay(GameManager::kFullSound);
         TextPrint(textArr[languageNumber].text[GameManager::kFullMessage], kMessageTime);
         return std::nullopt;
     }

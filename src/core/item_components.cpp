@@ -2,32 +2,15 @@
 
 #include <utility>
 
-#include "core/game_manager.h"
-#include "platform/engine.h"
-#include "services/audio_manager.h"
+#include "core/support.h"
 
 namespace {
 
 constexpr const char* kEmptySlotNote = "빈 인벤토리는 선택할 수 없습니다.";
 
-GameManager& Controller() {
-    if (!GameManager::instance) throw ContentError("no GameManager in the scene");
-    return *GameManager::instance;
-}
-
-// Positions and keys compare as strings in which null and "" differ; a setting left empty means null.
-void NullIfEmpty(std::optional<std::string>& setting) {
-    if (setting && setting->empty()) setting.reset();
-}
-
-void PrintMessage(GameManager& gm, int number, float seconds) {
-    if (number != 0) gm.TextPrint(gm.textArr[gm.languageNumber].text[number], seconds);
-}
-
-void PlaySound(int number) { AudioManager::Instance().SFXPlay(number); }
-void PlayUnlessNone(int number) {
-    if (number != 0) PlaySound(number);
-}
+using game::Controller;
+using game::NullIfEmpty;
+using game::PlaySound;
 
 void ShowThenHide(const SceneList<Ref<GameObject>>& on, const SceneList<Ref<GameObject>>& off) {
     for (auto& o : on) o->Show();
@@ -77,10 +60,10 @@ void GetItem::Take(GameManager& gm) {
 }
 
 void GetItem::Fail(GameManager& gm) {
-    PrintMessage(gm, falseTextNumber, falseStringTime);
+    game::PrintMessage(falseTextNumber, falseStringTime);
     Bubbles(gm, bubbles);
     SelfBubble(gm, selfBubble, selfBubbleImageNumber);
-    PlayUnlessNone(falseSFXNumber);
+    game::PlaySoundUnlessNone(falseSFXNumber);
     ShowThenHide(falseOnObjects, falseOffObjects);
 }
 
@@ -97,14 +80,14 @@ void UseItem::OnPointerClick() {
 
 void UseItem::Succeed(GameManager& gm) {
     if (useItem) gm.useItem();
-    PlayUnlessNone(trueSoundNumber);
-    PrintMessage(gm, trueTextNumber, trueTextTime);
+    game::PlaySoundUnlessNone(trueSoundNumber);
+    game::PrintMessage(trueTextNumber, trueTextTime);
     ShowThenHide(trueOnObjects, trueOffObjects);
 }
 
 void UseItem::Fail(GameManager& gm) {
-    PrintMessage(gm, falseTextNumber, falseTextTime);
-    PlayUnlessNone(falseSoundNumber);
+    game::PrintMessage(falseTextNumber, falseTextTime);
+    game::PlaySoundUnlessNone(falseSoundNumber);
     Bubbles(gm, bubbles);
     SelfBubble(gm, selfBubble, selfBubbleImageNumber);
     ShowThenHide(falseOnObjects, falseOffObjects);

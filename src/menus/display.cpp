@@ -8,7 +8,7 @@
 void ChangeResolution::OnPointerClick() {
     if (!steamManager->ActiveSelf()) return;
     menus::ButtonSound();
-    menus::EngineOf(*this).GetScreen().SetResolution(resolutionX, resolutionY, fullScreen);
+    game::EngineOf(*this).GetScreen().SetResolution(resolutionX, resolutionY, fullScreen);
     check->SetLocalPosition(Object().LocalPosition());
 }
 
@@ -27,12 +27,12 @@ Camera& CameraOf(const GameObject& o) {
 void CameraResolution::OnCreated() {
     const Camera& camera = CameraOf(Object());
     std::copy(std::begin(camera.viewport), std::end(camera.viewport), sceneViewport_);
-    const Screen& screen = menus::EngineOf(*this).GetScreen();
+    const Screen& screen = game::EngineOf(*this).GetScreen();
     Fit(screen.Width(), screen.Height());
 }
 
 void CameraResolution::OnFrame() {
-    const Screen& screen = menus::EngineOf(*this).GetScreen();
+    const Screen& screen = game::EngineOf(*this).GetScreen();
     if (screen.Width() != fittedWidth_ || screen.Height() != fittedHeight_) Fit(screen.Width(), screen.Height());
 }
 

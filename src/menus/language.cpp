@@ -4,8 +4,8 @@
 
 void LanguageScreenExit::Leave() {
     menus::ButtonSound();
-    menus::Data().SaveOptionData();
-    GameManager& gm = menus::Controller();
+    DataManager::Instance().SaveOptionData();
+    GameManager& gm = game::Controller();
     optionCheck->SetLocalPosition(optionLanguages[gm.languageNumber]->LocalPosition());
     gm.CameraMove(1, 0, 0);
     AudioManager::Instance().BGMPlay(menus::kTitleMusic);
@@ -14,7 +14,7 @@ void LanguageScreenExit::Leave() {
 
 void ChangeLanguage::OnPointerClick() {
     menus::ButtonSound();
-    menus::Controller().languageNumber = languageNumber;
+    game::Controller().languageNumber = languageNumber;
     check->SetLocalPosition(Object().LocalPosition());
 }
 

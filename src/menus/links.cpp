@@ -3,7 +3,7 @@
 #include "menus/menu_support.h"
 
 void MoreGames::OnPointerClick() {
-    menus::EngineOf(*this).GetScreen().OpenURL(steamManager->ActiveSelf() ? steamUrl : appStoreUrl);
+    game::EngineOf(*this).GetScreen().OpenURL(steamManager->ActiveSelf() ? steamUrl : appStoreUrl);
 }
 
-void OpenURL::OnPointerClick() { menus::EngineOf(*this).GetScreen().OpenURL(url); }
+void OpenURL::OnPointerClick() { game::EngineOf(*this).GetScreen().OpenURL(url); }

@@ -8,7 +8,7 @@ constexpr int kProgressSlot = 1;
 }  // namespace
 
 void OptionIcon::OnPointerClick() {
-    if (!menus::Controller().activateOption) return;
+    if (!game::Controller().activateOption) return;
     menus::ButtonSound();
     option->Show();
 }
@@ -18,7 +18,7 @@ void OptionExit::OnPointerClick() {
     option->Hide();
     resetSure->Hide();
     exitSure->Hide();
-    menus::Data().SaveOptionData();
+    DataManager::Instance().SaveOptionData();
 }
 
 // ---- confirmations -------------------------------------------------------------------------------
@@ -56,15 +56,15 @@ Routine Option_GameExit_Reset_No_Button::OffSure() {
 }
 
 void Option_GameExit_Reset_Yes_Button::OnPointerClick() {
-    Engine& engine = menus::EngineOf(*this);
+    Engine& engine = game::EngineOf(*this);
     if (exit) {
         Debug::Log("게임 종료");
-        menus::Data().SaveOptionData();
+        DataManager::Instance().SaveOptionData();
         engine.GetScreen().Quit();
         return;
     }
     if (!reset) return;
-    DataManager& data = menus::Data();
+    DataManager& data = DataManager::Instance();
     const std::string progress = data.FileName(kProgressSlot);
     if (engine.GetStorage().Exists(progress)) {
         Debug::Log("데이터 삭제");

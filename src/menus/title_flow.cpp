@@ -17,12 +17,12 @@ constexpr int kProgressSlot = 1, kOptionsSlot = 0;
 void DoesSaveExist::OnFirstFrame() {
     if (menus::SaveFileExists(*this, kOptionsSlot)) {
         AudioManager::Instance().BGMPlay(menus::kTitleMusic);
-        menus::Controller().CameraMove(1, 0, 0);
+        game::Controller().CameraMove(1, 0, 0);
         menuFade->Show();
         return;
     }
     // The first start: the language screen stays up, in full screen on the desktop.
-    if (steamManager->ActiveSelf()) menus::EngineOf(*this).GetScreen().SetResolution(1920, 1080, true);
+    if (steamManager->ActiveSelf()) game::EngineOf(*this).GetScreen().SetResolution(1920, 1080, true);
 }
 
 // ---- the play button -----------------------------------------------------------------------------
@@ -44,15 +44,15 @@ Routine GamePlay::NewGame(bool screenIsBlack) {
     const float textTime = textFadeInTime + textDelayTime + textFadeOutTime;
     // The title music fades away with the screen, stays silent through the introduction, and comes
     // back (as the room's music by then) over bgmFadeOutTime.
-    if (!screenIsBlack) StartRoutine(menus::Controller().FadeIn(startFadeInTime));
+    if (!screenIsBlack) StartRoutine(game::Controller().FadeIn(startFadeInTime));
     StartRoutine(GameManager::BGMFadeInOut(startFadeInTime, startDelayTime1 + textTime + startDelayTime2, bgmFadeOutTime));
     co_await Seconds(startFadeInTime + startDelayTime1);
 
-    Ref<TextLabel> middle = menus::Controller().middleText;
+    Ref<TextLabel> middle = game::Controller().middleText;
     middle->fontSize = float(textSize);
     {
         // Stored texts write their line breaks as a backslash and an n; the introduction has several.
-        const GameManager& gm = menus::Controller();
+        const GameManager& gm = game::Controller();
         middle->SetText(GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[kIntroductionText]));
     }
     StartRoutine(GameManager::StartShake(Ref<GameObject>(middle->owner), kShakeAmount, kShakeAmount, kShakeCycle, textTime));
@@ -64,36 +64,36 @@ Routine GamePlay::NewGame(bool screenIsBlack) {
 
     AudioManager::Instance().BGMPlay(menus::kRoomMusic);
     middle->fontSize = kMiddleTextSize;
-    menus::Controller().CameraMove(1, 0);
+    game::Controller().CameraMove(1, 0);
     ActiveOnOffObjects();
-    menus::Controller().ScreenArrowMiddle();
+    game::Controller().ScreenArrowMiddle();
     co_await Seconds(startDelayTime3);
 
-    StartRoutine(menus::Controller().FadeOut(startFadeOutTime));
+    StartRoutine(game::Controller().FadeOut(startFadeOutTime));
     co_await Seconds(startFadeOutTime);
 
-    menus::Data().SaveData(kProgressSlot);
+    DataManager::Instance().SaveData(kProgressSlot);
 }
 
 Routine GamePlay::LoadGame() {
-    StartRoutine(menus::Controller().FadeIn(kLoadFadeIn));
+    StartRoutine(game::Controller().FadeIn(kLoadFadeIn));
     co_await Seconds(kLoadFadeIn);
     // A "save1" that turns out unreadable (it has been kept aside by now) or that went missing since
     // the click must not leave the player in front of a black screen that never lifts: the screen is
     // already dark, so the new game's introduction plays from there and writes a fresh save at its end.
-    if (!menus::Data().LoadData(kProgressSlot)) {
+    if (!DataManager::Instance().LoadData(kProgressSlot)) {
         StartRoutine("NewGame", NewGame(true));
         co_return;
     }
     Debug::Log("로드");
     ActiveOnOffObjects();
-    StartRoutine(menus::Controller().FadeOut(kLoadFadeOut));
+    StartRoutine(game::Controller().FadeOut(kLoadFadeOut));
 }
 
 Routine GamePlay::Fast() {
-    StartRoutine(menus::Controller().FadeIn(kQuickFade));
+    StartRoutine(game::Controller().FadeIn(kQuickFade));
     co_await Seconds(kQuickFade);
-    GameManager& gm = menus::Controller();
+    GameManager& gm = game::Controller();
     gm.CameraMove(1, 0);
     AudioManager::Instance().BGMPlay(menus::kRoomMusic);
     ActiveOnOffObjects();
@@ -105,5 +105,5 @@ Routine GamePlay::Fast() {
 
 void GameQuit::OnPointerClick() {
     Debug::Log("게임 종료");
-    menus::EngineOf(*this).GetScreen().Quit();
+    game::EngineOf(*this).GetScreen().Quit();
 }

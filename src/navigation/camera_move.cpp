@@ -5,12 +5,12 @@
 #include "services/audio_manager.h"
 
 void CameraMove::OnFirstFrame() {
-    navigation::NullIfEmpty(nowPosition);
-    navigation::NullIfEmpty(changePosition);
+    game::NullIfEmpty(nowPosition);
+    game::NullIfEmpty(changePosition);
 }
 
 void CameraMove::OnPointerClick() {
-    GameManager& gm = navigation::Controller();
+    GameManager& gm = game::Controller();
     if (gm.nowPosition != nowPosition) return;
     if (fade) StartRoutine("FadeMove", FadeMove());
     else Move();  // the arrows stay as they are
@@ -18,17 +18,17 @@ void CameraMove::OnPointerClick() {
     if (bgmChange) AudioManager::Instance().BGMPlay(bgmNumber);
 }
 
-void CameraMove::Move() { navigation::Controller().CameraMove(float(moveX), float(moveY)); }
+void CameraMove::Move() { game::Controller().CameraMove(float(moveX), float(moveY)); }
 
 Routine CameraMove::FadeMove() {
-    StartRoutine(navigation::Controller().FadeIn(fadeTime));
+    StartRoutine(game::Controller().FadeIn(fadeTime));
     co_await Seconds(fadeTime);
     ScreenArrow();
     CameraSort();
     Move();
-    StartRoutine(navigation::Controller().FadeOut(fadeTime));
+    StartRoutine(game::Controller().FadeOut(fadeTime));
 }
 
-void CameraMove::ScreenArrow() { navigation::Controller().ScreenArrowByNumber(Arrow_Bottom1_Middle2_Top3_None4); }
+void CameraMove::ScreenArrow() { game::Controller().ScreenArrowByNumber(Arrow_Bottom1_Middle2_Top3_None4); }
 
-void CameraMove::CameraSort() { navigation::Controller().CameraSort(); }
+void CameraMove::CameraSort() { game::Controller().CameraSort(); }

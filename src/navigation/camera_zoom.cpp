@@ -8,23 +8,23 @@ constexpr float kZoomFade = 0.15f;  // seconds to black and as long back
 }  // namespace
 
 void CameraZoom::OnFirstFrame() {
-    navigation::NullIfEmpty(nowPosition);
-    navigation::NullIfEmpty(changePosition);
+    game::NullIfEmpty(nowPosition);
+    game::NullIfEmpty(changePosition);
 }
 
 void CameraZoom::OnPointerClick() {
-    if (navigation::Controller().nowPosition == nowPosition) StartRoutine("ZoomC", ZoomC());
+    if (game::Controller().nowPosition == nowPosition) StartRoutine("ZoomC", ZoomC());
 }
 
 Routine CameraZoom::ZoomC() {
-    StartRoutine(navigation::Controller().FadeIn(kZoomFade));
+    StartRoutine(game::Controller().FadeIn(kZoomFade));
     co_await Seconds(kZoomFade);
     Zoom();
-    StartRoutine(navigation::Controller().FadeOut(kZoomFade));
+    StartRoutine(game::Controller().FadeOut(kZoomFade));
 }
 
 void CameraZoom::Zoom() {
-    GameManager& gm = navigation::Controller();
+    GameManager& gm = game::Controller();
     if (colliderOff) GameManager::ColliderOff(Ref<GameObject>(Object()));
     gm.nowPosition = changePosition;
     const Vec3 position = backGround->LocalPosition();

@@ -14,13 +14,13 @@
 using namespace back_navigation;
 
 void ScreenArrow_Bottom::Work_015() {
-    const std::optional<std::string>& position = navigation::Controller().nowPosition;
+    const std::optional<std::string>& position = game::Controller().nowPosition;
     if (!position) return;
     if (const Row* row = FindRow(*position)) Apply(*row);
 }
 
 void ScreenArrow_Bottom::Apply(const back_navigation::Row& row) {
-    GameManager& gm = navigation::Controller();
+    GameManager& gm = game::Controller();
     if (row.newPosition) gm.nowPosition = row.newPosition;
     else gm.nowPosition.reset();
 
@@ -65,10 +65,10 @@ void ScreenArrow_Bottom::RunEffects(const back_navigation::Row& row) {
 
 void ScreenArrow_Bottom::CatchMouse() {
     if (!cabinObjects[LooseMouse]->ActiveSelf() || !cabinObjects[TrapBaited]->ActiveSelf()) return;
-    AudioManager::Instance().SFXPlay(kMouseCaughtSound);
+    game::PlaySound(kMouseCaughtSound);
     GameManager::ActiveOff(cabinObjects[TrapBaited]);
     GameManager::ActiveOn(cabinObjects[TrapCaught]);
-    navigation::Controller().ChangeClock(kMouseCaughtClock);
+    game::Controller().ChangeClock(kMouseCaughtClock);
 }
 
 void ScreenArrow_Bottom::FillStockings() {
@@ -91,11 +91,11 @@ Routine ScreenArrow_Bottom::GoatStatueSpider() {
 Routine ScreenArrow_Bottom::CatchPigeon() {
     constexpr float kPigeonTime = 1.42f;  // seconds of the pigeon's flight
     constexpr float kSpiderDrop = -805, kSpiderTime = 0.4f, kBoxDelay = 1.25f, kBoxTime = 3;
-    GameManager& gm = navigation::Controller();
+    GameManager& gm = game::Controller();
     gm.nowPosition = "ChtachPigeon";
     gm.ScreenArrowNone();
     StartRoutine(GameManager::Move(cabinObjects[PerchedPigeon], -668.5f, 485, kPigeonTime));
-    AudioManager::Instance().SFXPlay(kPigeonSound);
+    game::PlaySound(kPigeonSound);
     co_await Seconds(kPigeonTime - kSpiderTime);  // the spider meets the pigeon as it lands
 
     GameManager::ActiveOn(cabinObjects[CatchSpider]);
@@ -112,7 +112,7 @@ Routine ScreenArrow_Bottom::CatchPigeon() {
     StartRoutine(GameManager::Move_SmoothStep(cabinObjects[Cocoon], 0, -700, kBoxTime));
     co_await Seconds(kBoxTime);
 
-    GameManager& after = navigation::Controller();
+    GameManager& after = game::Controller();
     after.nowPosition.reset();
     after.ScreenArrowMiddle();
 }

@@ -30,7 +30,7 @@ void HoldScrollArrow::OnPointerUp() {
 
 void HoldScrollArrow::OnFrame() {
     if (!Active()) return;
-    const Input& input = navigation::InputOf(*this);
+    const Input& input = game::InputOf(*this);
     if (input.KeyHeld(key_) && !isMouseDown) {
         if (!isKeydown) {
             isKeydown = true;
@@ -44,7 +44,7 @@ void HoldScrollArrow::OnFrame() {
 
 // Runs until stopped; at a limit it goes on holding the camera there.
 Routine HoldScrollArrow::MoveObjectCoroutine() {
-    Ref<GameObject> camera(navigation::MainCameraOf(*this));
+    Ref<GameObject> camera(game::MainCameraOf(*this));
     for (;;) {
         float x = moveObject->LocalPosition().x + moveSpeed * Time::Delta();
         x = x < minX ? minX : (x > maxX ? maxX : x);  // minX wins should the limits cross
@@ -65,16 +65,16 @@ bool StepScrollArrow::BeforeLimit(float cameraX) const {
 }
 
 void StepScrollArrow::OnFrame() {
-    if (!navigation::InputOf(*this).KeyWentDown(key_)) return;
-    if (Ready() && BeforeLimit(navigation::MainCameraOf(*this).LocalPosition().x)) StartRoutine("Move", Move());
+    if (!game::InputOf(*this).KeyWentDown(key_)) return;
+    if (Ready() && BeforeLimit(game::MainCameraOf(*this).LocalPosition().x)) StartRoutine("Move", Move());
 }
 
 void StepScrollArrow::OnPointerClick() {
-    if (Ready() && BeforeLimit(navigation::MainCameraOf(*this).LocalPosition().x)) StartRoutine("Move", Move());
+    if (Ready() && BeforeLimit(game::MainCameraOf(*this).LocalPosition().x)) StartRoutine("Move", Move());
 }
 
 Routine StepScrollArrow::Move() {
-    Ref<GameObject> camera(navigation::MainCameraOf(*this));
+    Ref<GameObject> camera(game::MainCameraOf(*this));
     const float startX = camera->LocalPosition().x;
     scrollFade->Show();
     StartRoutine("Move_SmoothStep", Move_SmoothStep(camera, moveX, 0, moveTime));

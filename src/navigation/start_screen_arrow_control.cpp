@@ -4,7 +4,7 @@
 
 Routine StartScreenArrowControl::ArrowControl() {
     co_await Seconds(delayTime);
-    GameManager& gm = navigation::Controller();
+    GameManager& gm = game::Controller();
     if (bottom) gm.ScreenArrowBottom();
     else if (top) gm.ScreenArrowTop();
     else if (middle) gm.ScreenArrowMiddle();

@@ -23,7 +23,7 @@ constexpr float kPi = 3.1415927f;
 }  // namespace
 
 void WallArrow::OnFrame() {
-    if (!navigation::InputOf(*this).KeyWentDown(key_) || !navigation::ArrowReady(Object())) return;
+    if (!game::InputOf(*this).KeyWentDown(key_) || !navigation::ArrowReady(Object())) return;
     RestartOppositeArrow();
     StopAllRoutines();
     StartRoutine(CameraMoveButton());
@@ -62,7 +62,7 @@ void WallArrow::RestartOppositeArrow() {
 // An ease-out over 1 s from where the camera is. Only x changes, and only for a camera within
 // smoothMove of a wall view; any other camera stays where it is.
 Routine WallArrow::Glide(GlideTo to) {
-    Ref<GameObject> camera(navigation::MainCameraOf(*this));
+    Ref<GameObject> camera(game::MainCameraOf(*this));
     const Vec3 start = camera->LocalPosition();
     float endX = start.x;
     for (int i = 0; i < kWalls; ++i) {
@@ -86,27 +86,27 @@ Routine WallArrow::SmoothMouseUpAs() {
 }
 
 Routine WallArrow::CameraMoveTurn() {
-    StartRoutine(navigation::Controller().FadeIn(kTurnFade));
+    StartRoutine(game::Controller().FadeIn(kTurnFade));
     co_await Seconds(kTurnFade);
     StopRoutines("smoothMouseDown");
     CameraSort();
-    StartRoutine(navigation::Controller().FadeOut(kTurnFade));
+    StartRoutine(game::Controller().FadeOut(kTurnFade));
 }
 
 Routine WallArrow::CameraMoveButton() {
     StartRoutine("smoothMouseDown", Glide(GlideTo::Lean));
-    StartRoutine(navigation::Controller().FadeIn(kTurnFade));
+    StartRoutine(game::Controller().FadeIn(kTurnFade));
     co_await Seconds(kTurnFade);
     StopRoutines("smoothMouseDown");
     CameraSort();
-    StartRoutine(navigation::Controller().FadeOut(kTurnFade));
+    StartRoutine(game::Controller().FadeOut(kTurnFade));
 }
 
 // The left arrow tests the first wall, then the others upwards; the right arrow the fourth, then
 // downwards. A camera that has just jumped lies beyond the walls still to be tested, except after
 // the wrap-around, which therefore ends the search.
 void WallArrow::CameraSort() {
-    GameObject& camera = navigation::MainCameraOf(*this);
+    GameObject& camera = game::MainCameraOf(*this);
     const Vec3 p0 = camera.Position();
     for (int k = 0; k < kWalls; ++k) {
         const int wall = direction_ < 0 ? k : kWalls - 1 - k;

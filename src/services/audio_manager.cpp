@@ -14,6 +14,7 @@ constexpr const char* kEffectObject = "SFXSound";
 AudioManager::~AudioManager() {
     // A scene torn down without lifecycle calls (the engine going away) still leaves no stale instance.
     if (instance == this) instance = nullptr;
+    Unplug(this);
 }
 
 AudioManager& AudioManager::Instance() {
@@ -27,11 +28,19 @@ void AudioManager::OnCreated() {
         return;
     }
     instance = this;
+    Plug(this);
     Object().MarkPersistent();
 }
 
 void AudioManager::OnDestroyed() {
     if (instance == this) instance = nullptr;
+    Unplug(this);
+}
+
+float AudioManager::BGMLevel() const {
+    float decibels = 0;
+    Mixer().GetFloat("BGMVolume", decibels);
+    return FromDecibels(decibels);
 }
 
 AudioMixer& AudioManager::Mixer() const { return Object().GetScene().GetEngine().Mixer(); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -19,7 +20,7 @@
 
 class AudioMixer;
 
-class AudioManager final : public Component {
+class AudioManager final : public Component, public SoundPlayer {
 public:
     static inline AudioManager* instance = nullptr;
 
@@ -43,7 +44,7 @@ public:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    void SFXPlay(int SFXNumber);
+    void SFXPlay(int SFXNumber) override;
     // Restarts from the beginning when that piece is already playing.
     void BGMPlay(int BGMNumber);
     // Cuts off the oldest sound effect still playing; the others play on.
@@ -52,7 +53,8 @@ public:
 
     // `val` on the volume scale; see ToDecibels.
     void MasterSoundVolume(float val);
-    void BGMSoundVolume(float val);
+    void BGMSoundVolume(float val) override;
+    float BGMLevel() const override;
     void SFXSoundVolume(float val);
 
     // The volume scale in decibels: exactly -20 is -80 (silence), below 0 is doubled, 0 and above

@@ -259,3 +259,8 @@ void SaveData::OnPointerClick() {
     gm.TextPrint(gm.textArr[gm.languageNumber].text[3], 3);
     DataManager::instance->SaveData(1);
 }
+
+DataManager& DataManager::Instance() {
+    if (!instance) throw ContentError("no DataManager in the scene");
+    return *instance;
+}

@@ -24,6 +24,8 @@ class DataManager final : public Component {
 public:
     // The DataManager in use: the most recently created one.
     static inline DataManager* instance = nullptr;
+    // The manager in use; a scene without one is a content error.
+    static DataManager& Instance();
 
     // The room's music a loaded save starts: the second piece once the music marker
     // (onOffObjects2[0]) shows.
