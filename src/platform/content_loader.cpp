@@ -29,6 +29,11 @@ void LoadContent(Engine& engine, const fs::path& contentDir) {
     LoadScenes(engine, contentDir);
 }
 
+void LoadContent(Engine& engine, const fs::path& contentDir, const ClipLibrary& clips) {
+    engine.Clips().AddAll(clips);
+    LoadScenes(engine, contentDir);
+}
+
 ContentStart::ContentStart(fs::path contentDir) : contentDir_(std::move(contentDir)) {
     std::error_code ec;
     if (fs::is_directory(contentDir_ / "audio", ec))

@@ -14,6 +14,9 @@ class Logs;
 
 // All of it before returning: the clips are synthesised and their diagnostics written first.
 void LoadContent(Engine& engine, const std::filesystem::path& contentDir);
+// The same with the clips taken from `clips`, made by an earlier load of the same folder, instead of
+// synthesised again (tests that start many games).
+void LoadContent(Engine& engine, const std::filesystem::path& contentDir, const ClipLibrary& clips);
 
 // The desktop's start-up, where synthesising every sound would keep the window waiting: the
 // synthesis starts on construction, before there is an engine, and runs on while the window opens

@@ -18,6 +18,7 @@
 #include "platform/content_loader.h"
 #include "platform/draw_list.h"
 #include "platform/headless/headless_game.h"
+#include "check/shipped_game.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -29,26 +30,11 @@ constexpr double kDoubleClickTime = 0.4;
 constexpr const char* kEnglish = "/Screens/Language/English";
 constexpr const char* kPlay = "/Screens/Title/Play";
 
-using Files = std::vector<std::pair<std::string, std::string>>;
+using Files = ShippedGame::Files;
 
-struct ShippedGame {
-    HeadlessGame game;
-
-    // `files` are written to the data directory before the content loads (a player's earlier saves).
-    explicit ShippedGame(const Files& files = {}) {
-        RegisterGameComponents(game.registry());
-        for (const auto& [name, text] : files) game.storage().Write(name, text);
-        LoadContent(game.engine(), HM_CONTENT_DIR);
-        game.Step(3);
-    }
-
-    // Every diagnostic but the synthesiser's timing note, which LoadContent always writes.
-    std::vector<std::string> Faults() {
-        std::vector<std::string> faults;
-        for (const std::string& line : game.log().Diagnostics())
-            if (line.rfind("audio: synthesised ", 0) != 0) faults.push_back(line);
-        return faults;
-    }
+// The shipped game three frames after its start, with what the shell's checks read.
+struct ShippedShell : ShippedGame {
+    explicit ShippedShell(const Files& files = {}) : ShippedGame(Options{.files = files}) { game.Step(3); }
 
     Vec3 Camera() { return game.Object("/Main Camera").LocalPosition(); }
 
@@ -62,7 +48,6 @@ struct ShippedGame {
             if (items[i].object == object && items[i].kind == kind) return int(i);
         return -1;
     }
-    GameManager& gm() { return *GameManager::instance; }
 
     // The arrows that are on (opaque and clickable), by screenArrow index; the others must be off
     // (transparent and not clickable), never half of each.
@@ -82,23 +67,6 @@ struct ShippedGame {
         EXPECT_TRUE(game.audio().GetFloat(parameter, db)) << parameter;
         return db;
     }
-
-    // A first run up to the room: English chosen by a double click, then a new game.
-    void PlayIntoTheRoom() {
-        game.Click(kEnglish);
-        game.Advance(0.1);
-        game.Click(kEnglish);
-        game.Advance(2);  // the title's cover fades away in 1.5 s
-        game.Click(kPlay);
-        game.Advance(kIntroduction + 0.5);
-    }
-
-    Files SavedFiles() {
-        Files files;
-        for (const char* name : {"save0", "save1"})
-            if (auto text = game.storage().Read(name)) files.emplace_back(name, *text);
-        return files;
-    }
 };
 
 // The first start asks for full screen, which covers the display whatever its size: a virtual
@@ -107,9 +75,8 @@ struct ShippedGame {
 TEST(ShippedContent, TheFirstStartKeepsTheDisplaysSizeAndItsFirstClicksLand) {
     for (auto [width, height] : {std::pair{1920, 1080}, {2560, 1440}, {1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        HeadlessGame game({.width = width, .height = height});
-        RegisterGameComponents(game.registry());
-        LoadContent(game.engine(), HM_CONTENT_DIR);
+        ShippedGame shipped({.headless = {.width = width, .height = height}});
+        HeadlessGame& game = shipped.game;
         game.Click(kEnglish);
         game.Advance(0.1);
         game.Click(kEnglish);
@@ -122,7 +89,7 @@ TEST(ShippedContent, TheFirstStartKeepsTheDisplaysSizeAndItsFirstClicksLand) {
 }
 
 TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionIntoTheRoom) {
-    ShippedGame g;
+    ShippedShell g;
     EXPECT_EQ(g.Faults(), std::vector<std::string>{});
     EXPECT_EQ(g.Camera(), (Vec3{-7680, 0, -1000})) << "a first run starts on the language screen";
     EXPECT_EQ(g.ArrowsOn(), std::vector<int>{}) << "the language screen has no arrows";
@@ -216,13 +183,13 @@ TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionInto
 TEST(ShippedContent, ASecondStartSkipsTheLanguageScreenAndContinuesTheSavedGame) {
     Files saves;
     {
-        ShippedGame first;
+        ShippedShell first;
         first.PlayIntoTheRoom();
         saves = first.SavedFiles();
     }
     ASSERT_EQ(saves.size(), 2u);
 
-    ShippedGame g(saves);
+    ShippedShell g(saves);
     EXPECT_EQ(g.Camera(), (Vec3{-3840, 0, -1000})) << "the options file exists: straight to the title";
     EXPECT_TRUE(g.game.Played("bgm/0"));
     g.game.Advance(2);
@@ -238,7 +205,7 @@ TEST(ShippedContent, ASecondStartSkipsTheLanguageScreenAndContinuesTheSavedGame)
 }
 
 TEST(ShippedContent, ErasingFromTheOptionsPanelReloadsTheSceneOnTheTitle) {
-    ShippedGame g;
+    ShippedShell g;
     g.PlayIntoTheRoom();
     g.game.Click("/Main Camera/OptionIcon");
     g.game.Step();

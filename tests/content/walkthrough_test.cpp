@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game_registry.h"
-#include "platform/content_loader.h"
+#include "check/shipped_game.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "check/script_expectations.h"
@@ -29,29 +28,15 @@ InputScript Script(const std::string& name) {
     return script ? *script : InputScript{};
 }
 
-// Every diagnostic but the synthesiser's timing note, which loading always writes.
-std::vector<std::string> Faults(HeadlessGame& game) {
-    std::vector<std::string> faults;
-    for (const std::string& line : game.log().Diagnostics())
-        if (line.rfind("audio: synthesised ", 0) != 0) faults.push_back(line);
-    return faults;
-}
-
-using Files = std::vector<std::pair<std::string, std::string>>;
+using Files = ShippedGame::Files;
 
 // Plays `script` on the shipped content with `files` in the data directory; returns what it saved.
 Files Play(const std::string& script, const Files& files) {
-    HeadlessGame game;
-    RegisterGameComponents(game.registry());
-    for (const auto& [name, text] : files) game.storage().Write(name, text);
-    LoadContent(game.engine(), HM_CONTENT_DIR);
-    const int failed = Script(script).Run(game, nullptr, CheckExpectation);
+    ShippedGame shipped({.files = files});
+    const int failed = Script(script).Run(shipped.game, nullptr, CheckExpectation);
     EXPECT_EQ(failed, 0) << script;
-    EXPECT_EQ(Faults(game), std::vector<std::string>{}) << script;
-    Files saved;
-    for (const char* name : {"save0", "save1"})
-        if (auto text = game.storage().Read(name)) saved.emplace_back(name, *text);
-    return saved;
+    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{}) << script;
+    return shipped.SavedFiles();
 }
 
 TEST(Walkthrough, TheFirstNightEveryViewInAndOutThenContinued) {

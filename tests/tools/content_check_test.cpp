@@ -14,7 +14,7 @@
 #include "game_registry.h"
 #include "platform/component_type.h"
 #include "platform/headless/headless_game.h"
-#include "platform/content_loader.h"
+#include "check/shipped_game.h"
 #include "platform/scene_file.h"
 #include "check/content_check.h"
 #include "check/content_rules.h"
@@ -492,12 +492,10 @@ TEST(ContentCheckClasses, TheGamesDeclarationsAreSound) {
 
 // The props the checker lets answer in the overview are objects of the shipped scene.
 TEST(ContentCheckClasses, TheOpenPropsAreObjectsOfTheShippedScene) {
-    HeadlessGame game;
-    RegisterGameComponents(game.registry());
-    LoadContent(game.engine(), HM_CONTENT_DIR);
+    ShippedGame shipped;
     for (std::string_view name : content_rules::OpenProps()) {
         bool found = false;
-        game.scene().ForEach([&](GameObject& o) { found = found || o.Name() == name; });
+        shipped.game.scene().ForEach([&](GameObject& o) { found = found || o.Name() == name; });
         EXPECT_TRUE(found) << name;
     }
 }
