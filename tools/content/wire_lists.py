@@ -8,8 +8,16 @@ object moves in the hierarchy:
 Each name is looked up in every scene file; it must name exactly one object (the script says which
 names it cannot find or finds twice and leaves those entries as they were).
 
-    python3 tools/content/wire_lists.py            rewrites the two files
-    python3 tools/content/wire_lists.py --check    only reports, exits 1 on a missing or doubled name
+The saved lists are positional: a save file holds one flag per entry, by index. They only ever
+grow at the end. saved_lists.json beside this script records them as saves already written know
+them; a change that would move or drop one of its entries is refused, and a rewrite that appends
+adds the new names to it.
+
+    python3 tools/content/wire_lists.py            rewrites the two files (and extends saved_lists.json);
+                                                   on any problem below it writes nothing
+    python3 tools/content/wire_lists.py --check    only reports; exits 1 on a missing or doubled name, a
+                                                   saved entry moved or dropped, or a scene list that
+                                                   differs from what a rewrite would write
 """
 import glob
 import json
@@ -21,6 +29,7 @@ import scene_json  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENES = os.path.join(ROOT, "content", "scenes")
+SAVED = os.path.join(os.path.dirname(__file__), "saved_lists.json")
 
 # The back-navigation table's objects, by index.
 CABIN_OBJECTS = """
@@ -136,10 +145,40 @@ def components(data, type_name):
         yield from walk(obj)
 
 
+SAVED_LISTS = (("onOffObjects0", ON_OFF_0), ("onOffObjects1", ON_OFF_1), ("onOffObjects2", ON_OFF_2),
+               ("itemImage", ITEM_IMAGES))
+
+
+def shifted_entries(saved):
+    """What would move an entry of a save already written: each saved list must start the new one."""
+    problems = []
+    for field, names in SAVED_LISTS:
+        known = saved.get(field, [])
+        for i, name in enumerate(known):
+            if i >= len(names):
+                problems.append(f"DataManager.{field}[{i}] {name}: dropped, but saves hold a flag for it; "
+                                "keep it (an object may stay hidden for good) and append new ones at the end")
+                break
+            if names[i] != name:
+                problems.append(f"DataManager.{field}[{i}]: {names[i]} where saves already written have {name}; "
+                                "append new objects at the end instead")
+                break
+    return problems
+
+
+def write_saved(path):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n")
+        for i, (field, names) in enumerate(SAVED_LISTS):
+            f.write(f'  "{field}": [\n' + ",\n".join(f'    "{n}"' for n in names) + "\n  ]")
+            f.write(",\n" if i < len(SAVED_LISTS) - 1 else "\n")
+        f.write("}\n")
+
+
 def main():
     check = "--check" in sys.argv
     found = index_names()
-    problems = []
+    problems = shifted_entries(load(SAVED))
     camera_file = os.path.join(SCENES, "01_camera.json")
     managers_file = os.path.join(SCENES, "00_managers.json")
     camera, managers = load(camera_file), load(managers_file)
@@ -148,15 +187,20 @@ def main():
             c["cabinObjects"] = resolve(CABIN_OBJECTS, c.get("cabinObjects", []), found, f"{arrow}.cabinObjects",
                                         problems if arrow == "ScreenArrow_Bottom" else [])
     for c in components(managers, "DataManager"):
-        for field, names, roots in (("onOffObjects0", ON_OFF_0, SCENE_ROOTS), ("onOffObjects1", ON_OFF_1, SCENE_ROOTS),
-                                    ("onOffObjects2", ON_OFF_2, SCENE_ROOTS), ("itemImage", ITEM_IMAGES, HUD_ROOTS)):
+        for field, names in SAVED_LISTS:
+            roots = HUD_ROOTS if field == "itemImage" else SCENE_ROOTS
             c[field] = resolve(names, c.get(field, []), found, f"DataManager.{field}", problems, roots)
+    if check:
+        for file, data in ((camera_file, camera), (managers_file, managers)):
+            if data != load(file):
+                problems.append(f"{os.path.relpath(file, ROOT)}: its lists differ from the names here; run wire_lists.py")
     for p in problems:
         print(p)
-    if check:
+    if check or problems:
         return 1 if problems else 0
     scene_json.write(camera_file, camera)
     scene_json.write(managers_file, managers)
+    write_saved(SAVED)
     return 0
 
 
