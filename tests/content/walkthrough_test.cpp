@@ -1,10 +1,15 @@
-// The first night's walk through the shipped content, written as input scripts (tests/content/walk/):
-// a new game from an empty data directory, every wall and every view that opens before any puzzle is
-// solved, in and out again, a save at the guest book; then a second start that continues it. Each
-// script states what it expects after every step; a failed expectation is a diagnostic naming its
-// line.
+// Walks through the shipped content, written as input scripts (tests/content/walk/). The first
+// night: a new game from an empty data directory, every wall and every view that opens before any
+// puzzle is solved, in and out again, a save at the guest book; then a second start that continues
+// it. Every other script there is a puzzle's walk, from its first click to its reward, run on its own:
+// from an empty data directory, or from the save files of the folder a line "# data: saves/NAME"
+// names (relative to walk/). Each script states what it expects after every step; a failed
+// expectation is a diagnostic naming its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,12 +23,20 @@
 
 namespace {
 
-InputScript Script(const std::string& name) {
-    std::ifstream in(std::string(HM_TESTS_DIR) + "/content/walk/" + name);
+namespace fs = std::filesystem;
+
+const fs::path kWalks = fs::path(HM_TESTS_DIR) / "content" / "walk";
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+InputScript Script(const std::string& name) {
     std::string error;
-    auto script = InputScript::Parse(text.str(), &error);
+    auto script = InputScript::Parse(Text(kWalks / name), &error);
     EXPECT_TRUE(script) << name << ": " << error;
     return script ? *script : InputScript{};
 }
@@ -44,5 +57,46 @@ TEST(Walkthrough, TheFirstNightEveryViewInAndOutThenContinued) {
     ASSERT_EQ(saved.size(), 2u) << "the options file and the progress";
     Play("continue.txt", saved);
 }
+
+// The save files a walk starts from: those of the folder its "# data: DIR" line names.
+Files StartingFiles(const std::string& name) {
+    Files files;
+    std::stringstream lines(Text(kWalks / name));
+    for (std::string line; std::getline(lines, line);) {
+        const std::string tag = "# data: ";
+        if (line.rfind(tag, 0) != 0) continue;
+        std::string dir = line.substr(tag.size());
+        while (!dir.empty() && (dir.back() == '\r' || dir.back() == ' ')) dir.pop_back();
+        for (const auto& entry : fs::directory_iterator(kWalks / dir))
+            if (entry.is_regular_file()) files.emplace_back(entry.path().filename().string(), Text(entry.path()));
+        EXPECT_FALSE(files.empty()) << name << ": no save files in " << dir;
+    }
+    return files;
+}
+
+std::vector<std::string> PuzzleWalks() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(kWalks, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && name != "first_night.txt" && name != "continue.txt")
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PuzzleWalk : public testing::TestWithParam<std::string> {};
+
+TEST_P(PuzzleWalk, ReachesItsReward) { Play(GetParam(), StartingFiles(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, PuzzleWalk, testing::ValuesIn(PuzzleWalks()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.size() - 4);
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PuzzleWalk);
 
 }  // namespace
