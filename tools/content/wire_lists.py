@@ -16,11 +16,10 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-import scene_json  # noqa: E402
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artgen"))
+from hmart import content, scene as hscene  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-SCENES = os.path.join(ROOT, "content", "scenes")
+SCENES = content.scenes()
 
 # The back-navigation table's objects, by index.
 CABIN_OBJECTS = """
@@ -155,8 +154,8 @@ def main():
         print(p)
     if check:
         return 1 if problems else 0
-    scene_json.write(camera_file, camera)
-    scene_json.write(managers_file, managers)
+    hscene.write(camera_file, camera)
+    hscene.write(managers_file, managers)
     return 0
 
 

@@ -6,6 +6,10 @@
 # and the drop shadow is the silhouette in #0B0B10 at 40 % moved 16 units down.
 import math
 import os
+import sys
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from hmart import content  # noqa: E402
 
 SIZE = 360
 OUT_W = 13.3      # silhouette outline
@@ -179,12 +183,7 @@ class Icon:
         return head + defs + '\n'.join(glows) + ('\n' if glows else '') + shadow + '\n'.join(rest) + '\n</svg>\n'
 
     def write(self, path):
-        text = self.svg()
-        tmp = path + '.tmp'
-        with open(tmp, 'w') as fh:
-            fh.write(text)
-        os.replace(tmp, path)
-        return len(text)
+        return content.write(path, self.svg())
 
 
 def f2(v):

@@ -8,8 +8,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'walls'))
 import lib  # noqa: E402
 from lib import f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, PAL, OUT  # noqa: E402,F401
-
-ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'content', 'art'))
+from hmart import content  # noqa: E402
 
 
 class Pic(lib.Doc):
@@ -28,8 +27,6 @@ class Pic(lib.Doc):
         return [round(self.ox / self.w, 4), round(1 - self.oy / self.h, 4)]
 
     def save(self, rel, note):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
         u = self.unit
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
                 '<!-- %s Pivot %s. -->\n' % (f(self.w), f(self.h), f(self.w), f(self.h),
@@ -41,9 +38,7 @@ class Pic(lib.Doc):
         defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
         body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(u), f(-u), f(self.ox), f(self.oy))
                 + '\n'.join(pbody) + '\n</g>\n')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
-        os.replace(path + '.tmp', path)
+        content.write(content.art(rel), head + style + defs + body + '</svg>\n')
         return rel
 
     # small conveniences

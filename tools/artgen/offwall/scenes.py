@@ -5,21 +5,16 @@
 import json
 import math
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
-import spirit_board  # noqa: E402
-import pot  # noqa: E402
-import gift_bag as gb  # noqa: E402
-import sliding_box as sb  # noqa: E402
-import globe  # noqa: E402
-import attic_ending as ae  # noqa: E402
+import spirit_board
+import pot
+import gift_bag as gb
+import sliding_box as sb
+import globe
+import attic_ending as ae
+from hmart import content, scene as hscene  # (on the path through common)
 
-SCENES = os.path.join(REPO, 'content', 'scenes')
-ITEM_IMAGES = os.path.exists(os.path.join(SCENES, '05_items.json'))
+ITEM_IMAGES = os.path.exists(content.scenes('05_items.json'))
 
 
 def spr(image, order, pivot=None, **kw):
@@ -215,7 +210,7 @@ def inside_globe():
 
 def ending_dawn():
     """Adds EndingDawn to the ending screen of 02_screens.json, touching nothing else in that file."""
-    path = os.path.join(SCENES, '02_screens.json')
+    path = content.scenes('02_screens.json')
     text = open(path, encoding='utf-8').read()
     if '"EndingDawn"' in text:
         return
@@ -226,15 +221,14 @@ def ending_dawn():
              '  "sprite": {"image": "ending/ending_dawn.svg", "order": 0}\n' + indent + '},')
     text = text[:ch] + entry + text[ch:]
     json.loads(text)
-    with open(path, 'w', encoding='utf-8') as fh:
-        fh.write(text)
+    content.write(path, text)
 
 
 def main():
     ending_dawn()
-    scene_json.write(os.path.join(SCENES, '04_globe.json'), inside_globe())
+    hscene.write(content.scenes('04_globe.json'), inside_globe())
     offwall = {'parent': '/Screens', 'objects': [pot_screen(), whizzer_board(), gift_bag_screen(), sliding_screen(), attic_screen()]}
-    scene_json.write(os.path.join(SCENES, '20_offwall.json'), offwall)
+    hscene.write(content.scenes('20_offwall.json'), offwall)
 
 
 if __name__ == '__main__':

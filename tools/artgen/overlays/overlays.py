@@ -12,9 +12,10 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '../../..'))
 sys.path.insert(0, HERE)
+sys.path.append(os.path.join(HERE, '..'))
 import hand  # noqa: E402
+from hmart import content, scene as hscene  # noqa: E402
 
 INK = '#0B0B10'
 NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
@@ -94,11 +95,7 @@ class Svg:
         if self.defs:
             text += '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n'
         text += '\n'.join(self.body) + '\n</svg>\n'
-        tmp = path + '.tmp'
-        with open(tmp, 'w') as fh:
-            fh.write(text)
-        os.replace(tmp, path)
-        return len(text)
+        return content.write(path, text)
 
 
 # ---- the recipe card (both sides share one frame) -------------------------------------------------
@@ -478,9 +475,8 @@ def scene(pivots):
 
 
 def main():
-    art = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content/art/overlays')
-    scene_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'content/scenes/06_overlays.json')
-    os.makedirs(art, exist_ok=True)
+    art = sys.argv[1] if len(sys.argv) > 1 else content.art('overlays')
+    scene_path = sys.argv[2] if len(sys.argv) > 2 else content.scenes('06_overlays.json')
     pivots = {}
     for name, make in (('recipe_front', recipe_front), ('recipe_back', recipe_back), ('drawing', drawing),
                        ('oven_clock_backdrop', clock_backdrop), ('oven_clock_face', clock_face)):
@@ -488,10 +484,7 @@ def main():
     for key, make in (('hour', hour_hand), ('minute', minute_hand), ('second', second_hand)):
         svg, pivots[key] = make()
         print('%-22s %7d bytes' % ('oven_clock_' + key, svg.write(os.path.join(art, 'oven_clock_%s.svg' % key))))
-    sys.path.insert(0, os.path.join(ROOT, 'tools/content'))
-    import scene_json
-    with open(scene_path, 'w', encoding='utf-8') as fh:
-        fh.write(scene_json.dumps(scene(pivots)) + '\n')
+    hscene.write(scene_path, scene(pivots))
 
 
 if __name__ == '__main__':

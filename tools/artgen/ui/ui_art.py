@@ -5,7 +5,10 @@ import os
 import random
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../content/art/ui')
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from hmart import content  # noqa: E402
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else content.art('ui')
 
 INK = '#0B0B10'
 NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
@@ -146,8 +149,7 @@ def svg(name, w, h, about, body):
     text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
             f'viewBox="0 0 {f(w)} {f(h)}">\n<!-- {about} -->\n{body}</svg>\n')
     assert '<text' not in text and 'href' not in text and 'filter' not in text
-    with open(os.path.join(OUT, name), 'w') as out:
-        out.write(text)
+    content.write(os.path.join(OUT, name), text)
 
 
 def el(tag, **attrs):
@@ -1114,7 +1116,6 @@ def overlays():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     arrow_svg('arrow_top.svg', 240, 160, 0, 'Screen arrow up, 240 x 160, pivot centre.')
     arrow_svg('arrow_bottom.svg', 240, 160, 180, 'Screen arrow down (back), 240 x 160, pivot centre.')
     arrow_svg('arrow_left.svg', 160, 240, -90, 'Screen arrow left, 160 x 240, pivot centre.')

@@ -7,13 +7,13 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402,F401
                  palettise)
+from hmart import content  # noqa: E402
 
-ART_DIR = os.path.join(REPO, 'content', 'art', 'wall0')
+ART_DIR = content.art('wall0')
 
 # name -> (file relative to content/art, box) for every picture written in this run; the scene
 # generator places objects from these boxes.
@@ -59,14 +59,9 @@ class PropDoc(Doc):
         pdefs, pbody = palettise(self.defs, self.body)
         defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
         body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-b.x0), f(b.y1)) + '\n'.join(pbody) + '\n</g>\n')
-        text = head + style + defs + body + '</svg>\n'
-        path = os.path.join(ART_DIR, self.title + '.svg')
-        os.makedirs(ART_DIR, exist_ok=True)
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(text)
-        os.replace(path + '.tmp', path)
+        n = content.write(os.path.join(ART_DIR, self.title + '.svg'), head + style + defs + body + '</svg>\n')
         WRITTEN[self.title] = ('wall0/' + self.title + '.svg', b)
-        return len(text)
+        return n
 
 
 # ---------------------------------------------------------------- lettering as strokes

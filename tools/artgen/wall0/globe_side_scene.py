@@ -3,14 +3,11 @@
 # "Left Eye" views). Positions are written in wall units and turned into local ones here, so the
 # objects sit exactly on the pictures drawn by the art modules.
 import os
-import sys
 
-from globe_side_lib import REPO, WRITTEN
+from globe_side_lib import WRITTEN
+from hmart import content, scene as hscene
 
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
-
-SCENE = os.path.join(REPO, 'content', 'scenes', '10_wall0.json')
+SCENE = content.scenes('10_wall0.json')
 WALL = '/Cabin/Wall0Anchor/Wall0'
 ITEM_PANEL = '/Main Camera/InventoryAnchor/Panel/'
 
@@ -101,5 +98,5 @@ def text(n, t=3):
 
 def write(objects):
     scene = {'parent': WALL, 'objects': [finalize(o) for o in objects]}
-    scene_json.write(SCENE, scene)
+    hscene.write(SCENE, scene)
     return SCENE

@@ -6,14 +6,13 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *          # noqa: E402,F401  (Doc, PAL, OUT, path helpers, palettise)
 import lib                 # noqa: E402
+from hmart import content  # noqa: E402
 
-ART = os.path.join(REPO, 'content', 'art', 'wall0')
+ART = content.art('wall0')
 
 
 class Prop(Doc):
@@ -58,12 +57,7 @@ class Prop(Doc):
         defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
         body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(k), f(-k), f(-x0 * k), f(y1 * k))
                 + '\n'.join(pbody) + '\n</g>\n')
-        text = head + style + defs + body + '</svg>\n'
-        path = os.path.join(ART, self.name + '.svg')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(text)
-        os.replace(path + '.tmp', path)
-        return len(text)
+        return content.write(os.path.join(ART, self.name + '.svg'), head + style + defs + body + '</svg>\n')
 
 
 # ---------------------------------------------------------------- copying the wall background
@@ -181,8 +175,4 @@ def background_copy(name, box, clip_pts, note, pivot=None):
     body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n<g clip-path="url(#cutout)">\n' % (f(-x0), f(y1))
             + '\n'.join(keep) + '\n</g>\n</g>\n')
     text = head + style + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
-    path = os.path.join(ART, name + '.svg')
-    with open(path + '.tmp', 'w') as fh:
-        fh.write(text)
-    os.replace(path + '.tmp', path)
-    return len(text)
+    return content.write(os.path.join(ART, name + '.svg'), text)

@@ -9,8 +9,9 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *  # noqa: E402,F401  (drawing helpers shared with the walls)
 from lib import palettise  # noqa: E402
+from hmart import content  # noqa: E402
 
-OUT_DIR = os.path.join(HERE, '..', '..', '..', 'content', 'art', 'wall1')
+OUT_DIR = content.art('wall1')
 REGISTRY = {}   # name -> Prop, so the scene generator can read sizes and pivots
 
 
@@ -56,11 +57,8 @@ class Prop(Doc):
         pdefs, pbody = palettise(self.defs, self.body)
         defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
         body = '<g transform="matrix(1 0 0 -1 %s %s)">\n%s\n</g>\n' % (f(-x0), f(y1), '\n'.join(pbody))
-        os.makedirs(OUT_DIR, exist_ok=True)
         path = os.path.join(OUT_DIR, self.name + '.svg')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
-        os.replace(path + '.tmp', path)
+        content.write(path, head + style + defs + body + '</svg>\n')
         return path
 
     # small conveniences --------------------------------------------------------------------

@@ -11,11 +11,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(ROOT, 'tools', 'content'))
 import wall1_art  # noqa: E402
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene  # noqa: E402
 
 WALL = '/Cabin/Wall1Anchor/Wall1'
 ART = wall1_art.main()
@@ -66,7 +64,7 @@ def hotspot(name, pos, box, comp, active=True):
 
 
 # Inventory images are created by the items scene; name them only once it is there.
-ITEMS_SCENE = os.path.join(ROOT, 'content', 'scenes', '05_items.json')
+ITEMS_SCENE = content.scenes('05_items.json')
 ITEMS_TEXT = open(ITEMS_SCENE).read() if os.path.exists(ITEMS_SCENE) else ''
 
 
@@ -249,8 +247,8 @@ def wardrobe_views():
 
 def main():
     objects = overview() + cross_view() + tree_view() + tree_top_view() + wardrobe_views()
-    path = os.path.join(ROOT, 'content', 'scenes', '11_wall1.json')
-    scene_json.write(path, {'parent': WALL, 'objects': objects})
+    path = content.scenes('11_wall1.json')
+    hscene.write(path, {'parent': WALL, 'objects': objects})
     print(path)
 
 

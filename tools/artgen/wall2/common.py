@@ -9,14 +9,13 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402
                  palettise)
+from hmart import content, scene as hscene  # noqa: E402
 
-ART = os.path.join(REPO, 'content', 'art', 'wall2')
+ART = content.art('wall2')
 
 
 def rot_pt(p, ang, c=(0, 0)):
@@ -85,10 +84,7 @@ class Prop(Doc):
         pdefs, pbody = palettise(self.defs, self.body)
         defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
         body = '<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-x0), f(y1)) + '\n'.join(pbody) + '\n</g>\n'
-        os.makedirs(ART, exist_ok=True)
-        path = os.path.join(ART, self.name + '.svg')
-        with open(path, 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
+        content.write(os.path.join(ART, self.name + '.svg'), head + style + defs + body + '</svg>\n')
         return self
 
 
@@ -162,7 +158,7 @@ def item_image(key):
     """The inventory image's path, once the inventory scene holds it (the game refuses a missing one)."""
     stem = ''.join(w[:1].upper() + w[1:] for w in key.split())
     path = '/Main Camera/InventoryAnchor/Panel/%sImg' % stem
-    items = os.path.join(REPO, 'content', 'scenes', '05_items.json')
+    items = content.scenes('05_items.json')
     if os.path.exists(items):
         with open(items) as fh:
             if '"%sImg"' % stem in fh.read():

@@ -14,7 +14,7 @@ import axe  # noqa: E402
 import nut  # noqa: E402
 import arm  # noqa: E402
 import clock  # noqa: E402
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene  # noqa: E402
 
 WALL = '/Cabin/Wall2Anchor/Wall2'
 
@@ -53,9 +53,8 @@ def main():
     clock.build(wall)
     objs = [c.to_json() for c in wall.children]
     scene = {'parent': WALL, 'objects': objs}
-    out = os.path.join(REPO, 'content', 'scenes', '12_wall2.json')
-    with open(out, 'w') as fh:
-        fh.write(scene_json.dumps(scene) + '\n')
+    out = content.scenes('12_wall2.json')
+    hscene.write(out, scene)
     n = sum(1 for _ in os.listdir(ART))
     print('wrote', out, 'and', n, 'pictures')
 

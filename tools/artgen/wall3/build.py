@@ -17,17 +17,16 @@ import art_oven as O
 import art_cupboard as C
 import art_table as T
 
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene
 
-SCENE = os.path.join(REPO, 'content', 'scenes', '13_wall3.json')
+SCENE = content.scenes('13_wall3.json')
 BG = '..'   # every top-level object is a child of Wall3
 
 
 def img_exists(key):
     """Whether some scene file already holds the item's inventory image."""
     want = '"%sImg"' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    for p in glob.glob(os.path.join(REPO, 'content', 'scenes', '*.json')):
+    for p in glob.glob(content.scenes('*.json')):
         if p != SCENE and want in open(p, encoding='utf-8').read():
             return True
     return False
@@ -300,8 +299,7 @@ def main():
     for name, (art, at) in sorted(arts.items()):
         art.save(art.note, at)
     scene = {'parent': '/Cabin/Wall3Anchor/Wall3', 'objects': [o.to_json() for o in objs]}
-    with open(SCENE, 'w', encoding='utf-8') as fh:
-        fh.write(scene_json.dumps(scene) + '\n')
+    hscene.write(SCENE, scene)
     print('%d objects at top level, %d pictures' % (len(objs), len(arts)))
 
 

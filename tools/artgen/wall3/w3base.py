@@ -5,11 +5,11 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import *  # noqa: E402,F401
+from hmart import content  # noqa: E402
 
-ART_DIR = os.path.join(REPO, 'content', 'art', 'wall3')
+ART_DIR = content.art('wall3')
 
 STYLE = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
          '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
@@ -39,9 +39,7 @@ class Prop(Doc):
         pdefs, pbody = palettise(self.defs, self.body)
         defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
         body = '<g transform="matrix(1 0 0 -1 %d %d)">\n' % (-x0, y1) + '\n'.join(pbody) + '\n</g>\n'
-        os.makedirs(ART_DIR, exist_ok=True)
-        with open(os.path.join(ART_DIR, self.name + '.svg'), 'w') as fh:
-            fh.write(head + STYLE + defs + body + '</svg>\n')
+        content.write(os.path.join(ART_DIR, self.name + '.svg'), head + STYLE + defs + body + '</svg>\n')
         return pv
 
     def rim(self, pts, alpha=0.7, width=3):

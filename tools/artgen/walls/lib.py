@@ -1,7 +1,12 @@
 # Shared drawing helpers for the four cabin walls. Everything is written in wall units (x right,
 # y up, origin at the wall centre); the document wraps it all in one flipping group.
 import math
+import os
 import random
+import sys
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from hmart import content as _content  # noqa: E402
 
 OUT = '#0B0B10'
 FLOOR = -1040      # where every wall meets the floor
@@ -166,13 +171,7 @@ class Doc:
         pdefs, pbody = palettise(self.defs, self.body)
         defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n'
         body = ('<g transform="matrix(1 0 0 -1 1920 1080)">\n' + '\n'.join(pbody) + '\n</g>\n')
-        text = head + style + defs + body + '</svg>\n'
-        tmp = path + '.tmp'
-        with open(tmp, 'w') as fh:
-            fh.write(text)
-        import os
-        os.replace(tmp, path)
-        return len(text)
+        return _content.write(path, head + style + defs + body + '</svg>\n')
 
 
 # ---------------------------------------------------------------- room shell
