@@ -28,17 +28,8 @@ class Pic(lib.Doc):
 
     def save(self, rel, note):
         u = self.unit
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot %s. -->\n' % (f(self.w), f(self.h), f(self.w), f(self.h),
-                                             note.replace('--', '-'), self.pivot()))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:2;stroke-linejoin:round;stroke-linecap:round}</style>\n')
-        pdefs, pbody = lib.palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(u), f(-u), f(self.ox), f(self.oy))
-                + '\n'.join(pbody) + '\n</g>\n')
-        content.write(content.art(rel), head + style + defs + body + '</svg>\n')
+        content.write(content.art(rel), self.svg(self.w, self.h, '%s Pivot %s.' % (note, self.pivot()), (6, 4, 2),
+                                                 (u, 0, 0, -u, self.ox, self.oy)))
         return rel
 
     # small conveniences

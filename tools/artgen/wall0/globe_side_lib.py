@@ -9,8 +9,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
-from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402,F401
-                 palettise)
+from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402,F401
+                 Doc)
 from hmart import content  # noqa: E402
 
 ART_DIR = content.art('wall0')
@@ -48,18 +48,10 @@ class PropDoc(Doc):
 
     def write_prop(self, note):
         b = self.box
-        w, h = b.w, b.h
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot: centre [0.5, 0.5] = wall (%s, %s). Drawn by tools/artgen/wall0/globe_side.py. -->\n'
-                % (f(w), f(h), f(w), f(h), note.replace('--', '-'), f(b.c[0]), f(b.c[1])))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(self.ow), f(self.ow * 0.6), f(self.ow * 0.4)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-b.x0), f(b.y1)) + '\n'.join(pbody) + '\n</g>\n')
-        n = content.write(os.path.join(ART_DIR, self.title + '.svg'), head + style + defs + body + '</svg>\n')
+        note = '%s Pivot: centre [0.5, 0.5] = wall (%s, %s). Drawn by tools/artgen/wall0/globe_side.py.' % (
+            note, f(b.c[0]), f(b.c[1]))
+        text = self.svg(b.w, b.h, note, (self.ow, self.ow * 0.6, self.ow * 0.4), (1, 0, 0, -1, -b.x0, b.y1))
+        n = content.write(os.path.join(ART_DIR, self.title + '.svg'), text)
         WRITTEN[self.title] = ('wall0/' + self.title + '.svg', b)
         return n
 

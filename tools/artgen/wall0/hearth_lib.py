@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import *          # noqa: E402,F401  (Doc, PAL, OUT, path helpers, palettise)
 import lib                 # noqa: E402
 from hmart import content  # noqa: E402
+from hmart.svg import svg_open, outline_style  # noqa: E402
 
 ART = content.art('wall0')
 
@@ -43,21 +44,18 @@ class Prop(Doc):
         x0, y0, x1, y1 = self.box
         k = self.scale
         W, H = (x1 - x0) * k, (y1 - y0) * k
-        px, py = self.pivot
-        pv = ((px - x0) / (x1 - x0), (py - y0) / (y1 - y0))
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
-                % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(px), f(py)))
         o = self.ow * k
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(o), f(o * 0.75), f(o * 0.5)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(k), f(-k), f(-x0 * k), f(y1 * k))
-                + '\n'.join(pbody) + '\n</g>\n')
-        return content.write(os.path.join(ART, self.name + '.svg'), head + style + defs + body + '</svg>\n')
+        text = self.svg(W, H, pivot_note(note, self.box, self.pivot), (o, o * 0.75, o * 0.5),
+                        (k, 0, 0, -k, -x0 * k, y1 * k))
+        return content.write(os.path.join(ART, self.name + '.svg'), text)
+
+
+def pivot_note(note, box, pivot):
+    """A picture's note with its pivot, as a fraction of the box and as the wall point it is."""
+    x0, y0, x1, y1 = box
+    px, py = pivot
+    return '%s Pivot [%.4f, %.4f] = wall point (%s, %s).' % (note, (px - x0) / (x1 - x0), (py - y0) / (y1 - y0),
+                                                             f(px), f(py))
 
 
 # ---------------------------------------------------------------- copying the wall background
@@ -151,15 +149,8 @@ def background_copy(name, box, clip_pts, note, pivot=None):
                 if bb[2] + pad < x0 or bb[0] - pad > x1 or bb[3] + pad < y0 or bb[1] - pad > y1:
                     continue
         keep.append(line)
-    W, H = x1 - x0, y1 - y0
     pivot = pivot or ((x0 + x1) / 2, (y0 + y1) / 2)
-    pv = ((pivot[0] - x0) / W, (pivot[1] - y0) / H)
-    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-            '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
-            % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(pivot[0]), f(pivot[1])))
-    style = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-             '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-             '.h{stroke:#0B0B10;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}</style>\n')
+    head = svg_open(x1 - x0, y1 - y0, pivot_note(note, box, pivot)) + outline_style(6, 4, 3)
     # keep only the defs the kept shapes use
     used = set(re.findall(r'#([A-Za-z0-9_]+)\)?"', '\n'.join(keep)))
     for _ in range(3):   # patterns and gradients may refer to one another
@@ -174,5 +165,5 @@ def background_copy(name, box, clip_pts, note, pivot=None):
     defs.append('<clipPath id="cutout"><path d="%s"/></clipPath>' % poly_d(clip_pts))
     body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n<g clip-path="url(#cutout)">\n' % (f(-x0), f(y1))
             + '\n'.join(keep) + '\n</g>\n</g>\n')
-    text = head + style + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
+    text = head + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
     return content.write(os.path.join(ART, name + '.svg'), text)

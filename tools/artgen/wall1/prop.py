@@ -8,7 +8,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *  # noqa: E402,F401  (drawing helpers shared with the walls)
-from lib import palettise  # noqa: E402
 from hmart import content  # noqa: E402
 
 OUT_DIR = content.art('wall1')
@@ -47,18 +46,9 @@ class Prop(Doc):
         w, h = self.size
         note = '%s. %g x %g; pivot %s (%s).' % (self.note, w, h, self.pivot,
                                                'the point (%g, %g) of the drawing frame' % tuple(self.pivot_pt))
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
-                % (f(w), f(h), f(w), f(h), note.replace('--', '-')))
         s = self.sw
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(s), f(s * 0.7), f(s * 0.45)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n%s\n</g>\n' % (f(-x0), f(y1), '\n'.join(pbody))
         path = os.path.join(OUT_DIR, self.name + '.svg')
-        content.write(path, head + style + defs + body + '</svg>\n')
+        content.write(path, self.svg(w, h, note, (s, s * 0.7, s * 0.45), (1, 0, 0, -1, -x0, y1)))
         return path
 
     # small conveniences --------------------------------------------------------------------

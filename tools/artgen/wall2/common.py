@@ -11,8 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
-from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402
-                 palettise)
+from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402
+                 Doc)
 from hmart import content, scene as hscene  # noqa: E402
 
 ART = content.art('wall2')
@@ -75,16 +75,8 @@ class Prop(Doc):
         fx, fy = self.pivot_frac()
         note = '%s. %s x %s, pivot [%s, %s] = wall point (%s, %s). %s' % (
             self.name, f(W), f(H), fx, fy, f(self.pv[0]), f(self.pv[1]), self.note)
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
-                % (f(W), f(H), f(W), f(H), note.replace('--', '-')))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(sw), f(sw * 0.6), f(sw * 0.4)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-x0), f(y1)) + '\n'.join(pbody) + '\n</g>\n'
-        content.write(os.path.join(ART, self.name + '.svg'), head + style + defs + body + '</svg>\n')
+        text = self.svg(W, H, note, (sw, sw * 0.6, sw * 0.4), (1, 0, 0, -1, -x0, y1))
+        content.write(os.path.join(ART, self.name + '.svg'), text)
         return self
 
 

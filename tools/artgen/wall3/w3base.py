@@ -11,11 +11,6 @@ from hmart import content  # noqa: E402
 
 ART_DIR = content.art('wall3')
 
-STYLE = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-         '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-         '.h{stroke:#0B0B10;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}'
-         '.k{stroke:#0B0B10;stroke-width:2;stroke-linejoin:round;stroke-linecap:round}</style>\n')
-
 
 class Prop(Doc):
     """One prop picture. frame = (x0, y0, x1, y1) in wall units; the SVG is that rectangle."""
@@ -32,14 +27,10 @@ class Prop(Doc):
         x0, y0, x1, y1 = self.frame
         W, H = x1 - x0, y1 - y0
         pv = self.pivot_for(*pivot_at)
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<!-- %s Frame: wall x %d..%d, y %d..%d. Pivot [%s, %s] = wall (%s, %s). -->\n' % (
-                    W, H, W, H, note.replace('--', '-'), x0, x1, y0, y1, pv[0], pv[1], f(pivot_at[0]),
-                    f(pivot_at[1])))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %d %d)">\n' % (-x0, y1) + '\n'.join(pbody) + '\n</g>\n'
-        content.write(os.path.join(ART_DIR, self.name + '.svg'), head + STYLE + defs + body + '</svg>\n')
+        note = '%s Frame: wall x %d..%d, y %d..%d. Pivot [%s, %s] = wall (%s, %s).' % (
+            note, x0, x1, y0, y1, pv[0], pv[1], f(pivot_at[0]), f(pivot_at[1]))
+        text = self.svg(W, H, note, (6, 4, 3, 2), (1, 0, 0, -1, -x0, y1))
+        content.write(os.path.join(ART_DIR, self.name + '.svg'), text)
         return pv
 
     def rim(self, pts, alpha=0.7, width=3):
