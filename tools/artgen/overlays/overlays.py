@@ -16,35 +16,10 @@ sys.path.insert(0, HERE)
 sys.path.append(os.path.join(HERE, '..'))
 import hand  # noqa: E402
 from hmart import content, scene as hscene  # noqa: E402
-
-INK = '#0B0B10'
-NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
-SNOW, FROST, FROST_SH = '#E8EEF2', '#B9C9D6', '#7F95AB'
-CANDLE, CANDLE_CORE, EMBER = '#F2A541', '#F7D08A', '#D9622B'
-PINE0, PINE1 = '#1F4D3A', '#2F6B4F'
-WOOD0, WOOD1, WOOD2 = '#3B2A20', '#5A3E2B', '#8A6446'
-BRASS, BRASS_HI, IRON = '#B08D57', '#E2C48B', '#2B2B2E'
-BONE, IVORY = '#D8CBB0', '#EFE6D2'
-BLOOD_DRY, BLOOD = '#8C0F0F', '#B3121B'
-
-f = hand.f
-
-
-def P(p):
-    return '%s,%s' % (f(p[0]), f(p[1]))
-
-
-def poly(points, close=True):
-    return 'M' + P(points[0]) + ' L' + ' '.join(P(p) for p in points[1:]) + (' Z' if close else '')
-
-
-def ellipse(cx, cy, rx, ry):
-    return 'M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 1 0 %s,%s Z' % (
-        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy))
-
-
-def circle(cx, cy, r):
-    return ellipse(cx, cy, r, r)
+from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST, FROST_SH, CANDLE, CANDLE_CORE,  # noqa: E402,F401
+                           EMBER, PINE0, PINE1, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY, BLOOD_DRY,
+                           BLOOD)
+from hmart.svg import f, svg_open, pt as P, poly_d as poly, ellipse_d as ellipse, circle_d as circle  # noqa: E402,F401
 
 
 class Svg:
@@ -90,8 +65,7 @@ class Svg:
         self.body.append(s)
 
     def write(self, path):
-        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<!-- %s -->\n'
-                % (self.w, self.h, self.w, self.h, self.note.replace('--', '-')))
+        text = svg_open(self.w, self.h, self.note)
         if self.defs:
             text += '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n'
         text += '\n'.join(self.body) + '\n</svg>\n'
