@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import lib  # noqa: E402
 from lib import f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, PAL, OUT  # noqa: E402,F401
 from hmart import content  # noqa: E402
+from hmart.geom import arc_pts  # noqa: E402
 
 
 class Pic(lib.Doc):
@@ -49,11 +50,6 @@ class Pic(lib.Doc):
         self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-opacity="%s" '
                          'stroke-linecap="round" stroke-linejoin="round"%s/>' % (d, col, f(w), f(a),
                                                                                  ' ' + extra if extra else ''))
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=24):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 def open_d(points, smooth=False):

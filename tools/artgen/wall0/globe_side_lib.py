@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402,F401
                  Doc)
 from hmart import content  # noqa: E402
+from hmart.geom import arc_pts as _arc, rots  # noqa: E402,F401
 
 ART_DIR = content.art('wall0')
 
@@ -59,11 +60,6 @@ class PropDoc(Doc):
 # ---------------------------------------------------------------- lettering as strokes
 # Digits and the few signs the props need, on a cell 0.62 wide and 1 high (y up), as polylines.
 
-def _arc(cx, cy, rx, ry, a0, a1, n=10):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-
 GLYPHS = {
     '0': [_arc(0.31, 0.5, 0.27, 0.48, 0, 360, 24)],
     '1': [[(0.14, 0.78), (0.34, 0.98), (0.34, 0.02)], [(0.14, 0.02), (0.52, 0.02)]],
@@ -103,12 +99,3 @@ def text_segs(s, x, y, h, advance=0.78, slant=0.0):
 def text_width(s, h, advance=0.78):
     return (len(s) - 1) * advance * h + 0.62 * h
 
-
-def rot(p, c, deg):
-    a = math.radians(deg)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def rots(points, c, deg):
-    return [rot(p, c, deg) for p in points]

@@ -14,23 +14,9 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402
                  Doc)
 from hmart import content, scene as hscene  # noqa: E402
+from hmart.geom import rot as rot_pt, rots as rot_pts, arc_pts  # noqa: E402,F401
 
 ART = content.art('wall2')
-
-
-def rot_pt(p, ang, c=(0, 0)):
-    a = math.radians(ang)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def rot_pts(points, ang, c=(0, 0)):
-    return [rot_pt(p, ang, c) for p in points]
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 class Prop(Doc):
