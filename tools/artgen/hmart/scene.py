@@ -14,3 +14,34 @@ ITEM_PANEL = '/Main Camera/InventoryAnchor/Panel/'
 def write(path, value):
     """Writes a scene file the way content/scenes/ keeps them (tools/content/scene_json.py)."""
     return content.write(path, scene_json.dumps(value) + '\n')
+
+
+def num(v, places=4):
+    """A position or size for a scene file: rounded, and an int when whole."""
+    v = round(float(v), places)
+    return int(v) if v == int(v) else v
+
+
+_items_text = None
+
+
+def item_image(key):
+    """The inventory picture object of the item called key, once the items scene (05_items.json,
+    written by items/items.py) holds it, else None: the game refuses a GetItem naming a missing one."""
+    global _items_text
+    if _items_text is None:
+        path = content.scenes('05_items.json')
+        _items_text = open(path, encoding='utf-8').read() if os.path.exists(path) else ''
+    name = ''.join(w[:1].upper() + w[1:] for w in key.split()) + 'Img'
+    return ITEM_PANEL + name if '"%s"' % name in _items_text else None
+
+
+def get_item(key, image=True, **extra):
+    """The GetItem component that puts the item called key into the inventory; image=False leaves
+    its inventory picture out."""
+    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
+    img = item_image(key) if image else None
+    if img:
+        c['itemImage'] = img
+    c.update(extra)
+    return c

@@ -4,7 +4,6 @@
 # generators; positions of art-bound objects come from them.
 import json
 import math
-import os
 
 import spirit_board
 import pot
@@ -13,8 +12,7 @@ import sliding_box as sb
 import globe
 import attic_ending as ae
 from hmart import content, scene as hscene  # (on the path through common)
-
-ITEM_IMAGES = os.path.exists(content.scenes('05_items.json'))
+from hmart.scene import get_item
 
 
 def spr(image, order, pivot=None, **kw):
@@ -33,14 +31,6 @@ def obj(name, pos=None, **kw):
         o['position'] = list(pos)
     o.update(kw)
     return o
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    if ITEM_IMAGES:
-        c['itemImage'] = '/Main Camera/InventoryAnchor/Panel/' + ''.join(w[:1].upper() + w[1:] for w in key.split()) + 'Img'
-    c.update(kw)
-    return c
 
 
 def text_print(n, t=3):

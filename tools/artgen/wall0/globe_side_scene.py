@@ -2,19 +2,12 @@
 # the attic hatch, the pot, and the "Tree Frame", "Mouse Trap", "Christmas Wreath", "Snow Globe" and
 # "Left Eye" views). Positions are written in wall units and turned into local ones here, so the
 # objects sit exactly on the pictures drawn by the art modules.
-import os
-
 from globe_side_lib import WRITTEN
 from hmart import content, scene as hscene
+from hmart.scene import num as r, get_item  # noqa: F401
 
 SCENE = content.scenes('10_wall0.json')
 WALL = '/Cabin/Wall0Anchor/Wall0'
-ITEM_PANEL = '/Main Camera/InventoryAnchor/Panel/'
-
-
-def r(v):
-    v = round(v, 4)
-    return int(v) if v == int(v) else v
 
 
 def node(name, at=None, z=0.0, art=None, order=None, col=None, active=True, comps=None, children=None,
@@ -70,26 +63,6 @@ def zoom(name, rect, pos, move, s, extra=None):
     if extra:
         comp.update(extra)
     return node(name, at=rect[:2], z=-20, col=rect[2:], comps=[comp], hotspot=True)
-
-
-def item_image_exists(path):
-    # The inventory images are another file's objects: name one only once a scene file holds it.
-    leaf = path.rsplit('/', 1)[1]
-    for fn in os.listdir(os.path.dirname(SCENE)):
-        if fn.endswith('.json') and fn != os.path.basename(SCENE):
-            with open(os.path.join(os.path.dirname(SCENE), fn), encoding='utf-8') as fh:
-                if '"%s"' % leaf in fh.read():
-                    return True
-    return False
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    image = ITEM_PANEL + ''.join(w[:1].upper() + w[1:] for w in key.split()) + 'Img'
-    if item_image_exists(image):
-        c['itemImage'] = image
-    c.update(kw)
-    return c
 
 
 def text(n, t=3):

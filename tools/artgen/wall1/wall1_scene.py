@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import wall1_art  # noqa: E402
 from hmart import content, scene as hscene  # noqa: E402
+from hmart.scene import get_item  # noqa: E402
 
 WALL = '/Cabin/Wall1Anchor/Wall1'
 ART = wall1_art.main()
@@ -61,20 +62,6 @@ def zoom(now, to, mx, my, s, **extra):
 
 def hotspot(name, pos, box, comp, active=True):
     return obj(name, pos, active=active, box=box, hotspot=True, comps=[comp])
-
-
-# Inventory images are created by the items scene; name them only once it is there.
-ITEMS_SCENE = content.scenes('05_items.json')
-ITEMS_TEXT = open(ITEMS_SCENE).read() if os.path.exists(ITEMS_SCENE) else ''
-
-
-def get_item(key, **extra):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    img = '/Main Camera/InventoryAnchor/Panel/%sImg' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    if img.rsplit('/', 1)[1] in ITEMS_TEXT:
-        c['itemImage'] = img
-    c.update(extra)
-    return c
 
 
 def text(n):

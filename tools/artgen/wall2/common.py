@@ -13,8 +13,9 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402
                  Doc)
-from hmart import content, scene as hscene  # noqa: E402
+from hmart import content  # noqa: E402
 from hmart.geom import rot as rot_pt, rots as rot_pts, arc_pts  # noqa: E402,F401
+from hmart.scene import num as rnd, get_item  # noqa: E402,F401
 
 ART = content.art('wall2')
 
@@ -112,33 +113,3 @@ class Node:
         if self.children:
             o['children'] = [c.to_json(self.x, self.y, self.z) for c in self.children]
         return o
-
-
-def rnd(v):
-    r = round(v, 4)
-    return int(r) if r == int(r) else r
-
-
-def text_ref(key):
-    return {'$text': 'items.' + key}
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': text_ref(key)}
-    img = item_image(key)
-    if img:
-        c['itemImage'] = img
-    c.update(kw)
-    return c
-
-
-def item_image(key):
-    """The inventory image's path, once the inventory scene holds it (the game refuses a missing one)."""
-    stem = ''.join(w[:1].upper() + w[1:] for w in key.split())
-    path = '/Main Camera/InventoryAnchor/Panel/%sImg' % stem
-    items = content.scenes('05_items.json')
-    if os.path.exists(items):
-        with open(items) as fh:
-            if '"%sImg"' % stem in fh.read():
-                return path
-    return None

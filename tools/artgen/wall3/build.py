@@ -6,10 +6,7 @@
 Every object is placed by its wall position (x right, y up, origin at the wall centre); children's
 local positions are worked out from their parents'. Puzzle components that are not built yet are
 left out; their objects, colliders and state pictures are all here."""
-import glob
 import json
-import os
-import sys
 
 from w3base import *
 import art_front as F
@@ -18,26 +15,10 @@ import art_cupboard as C
 import art_table as T
 
 from hmart import content, scene as hscene
+from hmart.scene import get_item
 
 SCENE = content.scenes('13_wall3.json')
 BG = '..'   # every top-level object is a child of Wall3
-
-
-def img_exists(key):
-    """Whether some scene file already holds the item's inventory image."""
-    want = '"%sImg"' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    for p in glob.glob(content.scenes('*.json')):
-        if p != SCENE and want in open(p, encoding='utf-8').read():
-            return True
-    return False
-
-
-def get_item(key, **extra):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    if img_exists(key):
-        c['itemImage'] = '/Main Camera/InventoryAnchor/Panel/%sImg' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    c.update(extra)
-    return c
 
 
 def zoom(pos, fx, fy, s, **lists):

@@ -8,6 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import *  # noqa: E402,F401
 from hmart import content  # noqa: E402
+from hmart.scene import num  # noqa: E402,F401
 
 ART_DIR = content.art('wall3')
 
@@ -83,8 +84,3 @@ class Obj:
         if self.comps:
             o['components'] = self.comps
         return o
-
-
-def num(v):
-    v = round(float(v), 4)
-    return int(v) if v == int(v) else v
