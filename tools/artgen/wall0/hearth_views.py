@@ -118,11 +118,6 @@ def window_frame():
     return doc
 
 
-def frost(doc, clip_d, x0, y0, x1, y1, rng, density=1.0, alpha=0.55):
-    import fixtures
-    fixtures.frost(doc, clip_d, x0, y0, x1, y1, rng, density, alpha)
-
-
 def handprints():
     """Handprints on the inside of the glass: smeared through the frost, one of them red."""
     doc = Prop('handprints_on_glass', (-1470, 0, -1030, 540), (-1250, 270), 17, ow=2)
