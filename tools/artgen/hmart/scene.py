@@ -45,3 +45,18 @@ def get_item(key, image=True, **extra):
         c['itemImage'] = img
     c.update(extra)
     return c
+
+
+def camera_zoom(to, background, move, scale, now='', **extra):
+    """The CameraZoom component that zooms into the view called `to`: the background moves by
+    move = (x, y) and is scaled by scale."""
+    c = {'type': 'CameraZoom', 'nowPosition': now, 'changePosition': to, 'backGround': background,
+         'moveX': move[0], 'moveY': move[1], 'zoomX': scale, 'zoomY': scale,
+         'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
+    c.update(extra)
+    return c
+
+
+def framing(x, y, scale, places=4):
+    """The camera move that centres the background point (x, y) at scale."""
+    return num(-x * scale, places), num(-y * scale, places)

@@ -12,7 +12,7 @@ import sliding_box as sb
 import globe
 import attic_ending as ae
 from hmart import content, scene as hscene  # (on the path through common)
-from hmart.scene import get_item
+from hmart.scene import get_item, camera_zoom
 
 
 def spr(image, order, pivot=None, **kw):
@@ -186,10 +186,8 @@ def inside_globe():
         # PaperZoomToggle goes here
         obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]}),
         obj('SnowManFigure', [700, -250, -2], children=fig),
-        obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[{
-            'type': 'CameraZoom', 'nowPosition': 'Inside the Snow Globe', 'changePosition': 'Snow Man',
-            'backGround': '..', 'moveX': -1750, 'moveY': 625, 'zoomX': 2.5, 'zoomY': 2.5,
-            'arrowNuber_Bottom1_Middle2_Top3_None4': 1}]),
+        obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[
+            camera_zoom('Snow Man', '..', (-1750, 625), 2.5, now='Inside the Snow Globe')]),
     ]
     return {'parent': '/Screens', 'objects': [obj('InsideGlobe', [23040, 0], children=[
         obj('Globe4', [-240, 0, 0], sprite={'image': 'cabin/globe_inside.svg'}, children=g4),

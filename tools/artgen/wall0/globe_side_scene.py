@@ -4,7 +4,7 @@
 # objects sit exactly on the pictures drawn by the art modules.
 from globe_side_lib import WRITTEN
 from hmart import content, scene as hscene
-from hmart.scene import num as r, get_item  # noqa: F401
+from hmart.scene import num as r, get_item, camera_zoom  # noqa: F401
 
 SCENE = content.scenes('10_wall0.json')
 WALL = '/Cabin/Wall0Anchor/Wall0'
@@ -57,11 +57,7 @@ def finalize(n, parent=(0.0, 0.0, 0.0)):
 
 
 def zoom(name, rect, pos, move, s, extra=None):
-    comp = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': pos, 'backGround': WALL,
-            'moveX': move[0], 'moveY': move[1], 'zoomX': s, 'zoomY': s,
-            'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    if extra:
-        comp.update(extra)
+    comp = camera_zoom(pos, WALL, move, s, **(extra or {}))
     return node(name, at=rect[:2], z=-20, col=rect[2:], comps=[comp], hotspot=True)
 
 

@@ -1,6 +1,6 @@
 # Scene-object helpers for the hearth generators: objects are described with wall positions (the
 # wall-0 background's local units) and turned into the nested, parent-relative form of a scene file.
-from hmart.scene import num, get_item  # noqa: F401
+from hmart.scene import num, get_item, camera_zoom, framing  # noqa: F401
 
 
 def _r(v):
@@ -69,8 +69,4 @@ W0 = '/Cabin/Wall0Anchor/Wall0'
 
 
 def zoom(position, cx, cy, s, **lists):
-    c = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': position, 'backGround': W0,
-         'moveX': _r(-cx * s), 'moveY': _r(-cy * s), 'zoomX': s, 'zoomY': s,
-         'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(lists)
-    return c
+    return camera_zoom(position, W0, framing(cx, cy, s, 3), s, **lists)

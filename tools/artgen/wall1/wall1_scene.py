@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import wall1_art  # noqa: E402
 from hmart import content, scene as hscene  # noqa: E402
-from hmart.scene import get_item  # noqa: E402
+from hmart.scene import get_item, camera_zoom  # noqa: E402
 
 WALL = '/Cabin/Wall1Anchor/Wall1'
 ART = wall1_art.main()
@@ -54,10 +54,7 @@ def obj(name, pos=None, active=True, art=None, order=None, box=None, offset=None
 
 
 def zoom(now, to, mx, my, s, **extra):
-    c = {'type': 'CameraZoom', 'nowPosition': now, 'changePosition': to, 'backGround': WALL, 'moveX': mx,
-         'moveY': my, 'zoomX': s, 'zoomY': s, 'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(extra)
-    return c
+    return camera_zoom(to, WALL, (mx, my), s, now, **extra)
 
 
 def hotspot(name, pos, box, comp, active=True):

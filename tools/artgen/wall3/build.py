@@ -15,18 +15,14 @@ import art_cupboard as C
 import art_table as T
 
 from hmart import content, scene as hscene
-from hmart.scene import get_item
+from hmart.scene import get_item, camera_zoom, framing
 
 SCENE = content.scenes('13_wall3.json')
 BG = '..'   # every top-level object is a child of Wall3
 
 
 def zoom(pos, fx, fy, s, **lists):
-    c = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': pos, 'backGround': BG,
-         'moveX': num(-fx * s), 'moveY': num(-fy * s), 'zoomX': s, 'zoomY': s,
-         'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(lists)
-    return c
+    return camera_zoom(pos, BG, framing(fx, fy, s), s, **lists)
 
 
 def text(n, t=3):
