@@ -65,23 +65,37 @@ def smooth_d(points, close=True, k=0.5):
     return d
 
 
-class Doc:
-    def __init__(self, title, seed):
-        self.title = title
+class Drawing:
+    """What every picture document keeps: its defs, its body's lines and a counter for fresh ids."""
+
+    def __init__(self):
         self.defs = []
         self.body = []
-        self.rng = random.Random(seed)
         self.ids = 0
 
     def uid(self, stem):
         self.ids += 1
         return '%s%d' % (stem, self.ids)
 
-    def comment(self, text):
-        self.body.append('<!-- %s -->' % text.replace('--', '-'))
-
     def raw(self, s):
         self.body.append(s)
+
+    def clip(self, d):
+        cid = self.uid('c')
+        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+        return 'url(#%s)' % cid
+
+
+class Doc(Drawing):
+    """The picture document of the walls and their props: drawn in y-up units, written palettised."""
+
+    def __init__(self, title, seed):
+        Drawing.__init__(self)
+        self.title = title
+        self.rng = random.Random(seed)
+
+    def comment(self, text):
+        self.body.append('<!-- %s -->' % text.replace('--', '-'))
 
     def path(self, d, fill='none', cls=None, extra=''):
         c = ' class="%s"' % cls if cls else ''
@@ -126,11 +140,6 @@ class Doc:
         self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s%s>%s'
                          '</radialGradient>' % (gid, f(cx), f(cy), f(r), foc, tr, s))
         return 'url(#%s)' % gid
-
-    def clip(self, d):
-        cid = self.uid('c')
-        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
-        return 'url(#%s)' % cid
 
     def glow(self, cx, cy, r, color, alpha, sy=1.0, mid=0.45):
         """A soft radial light pool (no filter): a gradient-filled ellipse."""

@@ -14,7 +14,7 @@ from hmart.geom import rot as _rot  # noqa: E402
 from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST, FROST_SH, CANDLE, CANDLE_CORE,  # noqa: E402,F401
                            EMBER, PINE0, PINE1, BERRY, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY,
                            BLOOD_DRY, BLOOD, SNOW_RED, MOON_RED)
-from hmart.svg import f, pt, svg_open  # noqa: E402,F401
+from hmart.svg import f, pt, svg_open, Drawing  # noqa: E402,F401
 from hmart.svg import poly_d as poly, ellipse_d as ellipse, circle_d as circle, smooth_d as smooth  # noqa: E402,F401
 
 SIZE = 360
@@ -44,17 +44,11 @@ def star_points(cx, cy, ro, ri, n=5, start=-90):
     return out
 
 
-class Icon:
+class Icon(Drawing):
     def __init__(self, note):
+        Drawing.__init__(self)
         self.note = note
-        self.defs = []
         self.shadow = []
-        self.body = []
-        self.ids = 0
-
-    def uid(self, stem):
-        self.ids += 1
-        return '%s%d' % (stem, self.ids)
 
     # groups apply to the shadow and the picture alike
     def open(self, transform):
@@ -89,9 +83,7 @@ class Icon:
 
     def clipped(self, clip_d, elements):
         """Raw elements painted inside a clip path (no outline)."""
-        cid = self.uid('c')
-        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, clip_d))
-        self.body.append('<g clip-path="url(#%s)">' % cid)
+        self.body.append('<g clip-path="%s">' % self.clip(clip_d))
         self.body.extend(elements)
         self.body.append('</g>')
 
@@ -109,9 +101,6 @@ class Icon:
                          'stroke-linejoin="round"%s%s/>' % (d, color, f(w), cap, '' if opacity == 1 else
                                                             ' stroke-opacity="%s"' % f2(opacity),
                                                             ' ' + extra if extra else ''))
-
-    def raw(self, s):
-        self.body.append(s)
 
     def glow(self, cx, cy, r, color, alpha):
         gid = self.uid('g')

@@ -19,18 +19,14 @@ from hmart import content, scene as hscene  # noqa: E402
 from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST, FROST_SH, CANDLE, CANDLE_CORE,  # noqa: E402,F401
                            EMBER, PINE0, PINE1, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY, BLOOD_DRY,
                            BLOOD)
-from hmart.svg import f, svg_open, pt as P, poly_d as poly, ellipse_d as ellipse, circle_d as circle  # noqa: E402,F401
+from hmart.svg import f, svg_open, Drawing  # noqa: E402
+from hmart.svg import pt as P, poly_d as poly, ellipse_d as ellipse, circle_d as circle  # noqa: E402,F401
 
 
-class Svg:
+class Svg(Drawing):
     def __init__(self, w, h, note):
+        Drawing.__init__(self)
         self.w, self.h, self.note = w, h, note
-        self.defs, self.body = [], []
-        self.ids = 0
-
-    def uid(self, s):
-        self.ids += 1
-        return '%s%d' % (s, self.ids)
 
     def path(self, d, fill='none', stroke=None, w=0, op=None, sop=None, extra=''):
         s = ''
@@ -55,14 +51,6 @@ class Svg:
                          '</linearGradient>' % (gid, f(x0), f(y0), f(x1), f(y1), ''.join(
                              '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)))
         return 'url(#%s)' % gid
-
-    def clip(self, d):
-        cid = self.uid('c')
-        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
-        return 'url(#%s)' % cid
-
-    def raw(self, s):
-        self.body.append(s)
 
     def write(self, path):
         text = svg_open(self.w, self.h, self.note)
