@@ -8,9 +8,10 @@ import sys
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from hmart import content  # noqa: E402
 from hmart.geom import rot  # noqa: E402,F401
-from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST as FROST_LIT, FROST_SH as FROST_SHADE,  # noqa: E402,F401
-                           CANDLE, CANDLE_CORE, EMBER, PINE0, PINE1, BERRY, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI,
-                           IRON, BONE, IVORY, BLOOD_DRY, BLOOD, MOON_RED, SNOW_RED)
+from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, CANDLE, CANDLE_CORE, EMBER,  # noqa: E402,F401
+                           PINE0, PINE1, BERRY, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY,
+                           BLOOD_DRY, BLOOD, MOON_RED, SNOW_RED)
+from hmart.palette import FROST as FROST_LIT, FROST_SH as FROST_SHADE  # noqa: E402
 from hmart.svg import f, svg_open, pt as P, circle_d as circle_path  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else content.art('ui')
