@@ -60,3 +60,20 @@ def camera_zoom(to, background, move, scale, now='', **extra):
 def framing(x, y, scale, places=4):
     """The camera move that centres the background point (x, y) at scale."""
     return num(-x * scale, places), num(-y * scale, places)
+
+
+def pivot_in(box, point, places=4):
+    """Where point lies in box = (x0, y0, x1, y1), as the fractions a sprite's pivot is given in."""
+    x0, y0, x1, y1 = box
+    return [round((point[0] - x0) / (x1 - x0), places), round((point[1] - y0) / (y1 - y0), places)]
+
+
+def sprite(image, order=None, pivot=None, **extra):
+    """A sprite: its picture, its draw order and its pivot (left out at the centre, the default)."""
+    s = {'image': image}
+    if order is not None:
+        s['order'] = order
+    if pivot and pivot != [0.5, 0.5]:
+        s['pivot'] = pivot
+    s.update(extra)
+    return s

@@ -12,15 +12,7 @@ import sliding_box as sb
 import globe
 import attic_ending as ae
 from hmart import content, scene as hscene  # (on the path through common)
-from hmart.scene import get_item, camera_zoom
-
-
-def spr(image, order, pivot=None, **kw):
-    s = {'image': image, 'order': order}
-    if pivot and pivot != [0.5, 0.5]:
-        s['pivot'] = pivot
-    s.update(kw)
-    return s
+from hmart.scene import get_item, camera_zoom, sprite as spr
 
 
 def obj(name, pos=None, **kw):

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *          # noqa: E402,F401  (Doc, PAL, OUT, path helpers, palettise)
 import lib                 # noqa: E402
-from hmart import content  # noqa: E402
+from hmart import content, scene  # noqa: E402
 from hmart.svg import svg_open, outline_style  # noqa: E402
 
 ART = content.art('wall0')
@@ -31,14 +31,7 @@ class Prop(Doc):
         self.scale = scale   # the file's units per wall unit (the dial strips are drawn 1 / 0.06)
 
     def sprite(self, order, **extra):
-        x0, y0, x1, y1 = self.box
-        px, py = self.pivot
-        s = {'image': 'wall0/%s.svg' % self.name, 'order': order}
-        pv = [round((px - x0) / (x1 - x0), 4), round((py - y0) / (y1 - y0), 4)]
-        if pv != [0.5, 0.5]:
-            s['pivot'] = pv
-        s.update(extra)
-        return s
+        return scene.sprite('wall0/%s.svg' % self.name, order, scene.pivot_in(self.box, self.pivot), **extra)
 
     def write_svg(self, note):
         x0, y0, x1, y1 = self.box

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *  # noqa: E402,F401  (drawing helpers shared with the walls)
 from hmart import content  # noqa: E402
+from hmart.scene import pivot_in  # noqa: E402
 
 OUT_DIR = content.art('wall1')
 REGISTRY = {}   # name -> Prop, so the scene generator can read sizes and pivots
@@ -33,9 +34,7 @@ class Prop(Doc):
 
     @property
     def pivot(self):
-        x0, y0, x1, y1 = self.box
-        w, h = self.size
-        return [round((self.pivot_pt[0] - x0) / w, 4), round((self.pivot_pt[1] - y0) / h, 4)]
+        return pivot_in(self.box, self.pivot_pt)
 
     @property
     def image(self):

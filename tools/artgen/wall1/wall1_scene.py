@@ -22,10 +22,7 @@ ART = wall1_art.main()
 
 def sprite(name, order):
     p = ART[name]
-    s = {'image': p.image, 'order': order}
-    if p.pivot != [0.5, 0.5]:
-        s['pivot'] = p.pivot
-    return s
+    return hscene.sprite(p.image, order, p.pivot)
 
 
 def obj(name, pos=None, active=True, art=None, order=None, box=None, offset=None, children=None, comps=None,

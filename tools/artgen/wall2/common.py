@@ -15,7 +15,7 @@ from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_
                  Doc)
 from hmart import content  # noqa: E402
 from hmart.geom import rot as rot_pt, rots as rot_pts, arc_pts  # noqa: E402,F401
-from hmart.scene import num as rnd, get_item  # noqa: E402,F401
+from hmart.scene import num as rnd, get_item, pivot_in, sprite as scene_sprite  # noqa: E402,F401
 
 ART = content.art('wall2')
 
@@ -52,8 +52,7 @@ class Prop(Doc):
         return 'url(#%s)' % cid
 
     def pivot_frac(self):
-        x0, y0, x1, y1 = self.box
-        return [round((self.pv[0] - x0) / (x1 - x0), 5), round((self.pv[1] - y0) / (y1 - y0), 5)]
+        return pivot_in(self.box, self.pv, 5)
 
     def save(self):
         x0, y0, x1, y1 = self.box
@@ -68,12 +67,7 @@ class Prop(Doc):
 
 
 def sprite(p, order, **kw):
-    s = {'image': 'wall2/%s.svg' % p.name, 'order': order}
-    fr = p.pivot_frac()
-    if abs(fr[0] - 0.5) > 1e-4 or abs(fr[1] - 0.5) > 1e-4:
-        s['pivot'] = fr
-    s.update(kw)
-    return s
+    return scene_sprite('wall2/%s.svg' % p.name, order, p.pivot_frac(), **kw)
 
 
 class Node:

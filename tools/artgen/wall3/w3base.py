@@ -8,7 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import *  # noqa: E402,F401
 from hmart import content  # noqa: E402
-from hmart.scene import num  # noqa: E402,F401
+from hmart.scene import num, pivot_in, sprite  # noqa: E402,F401
 
 ART_DIR = content.art('wall3')
 
@@ -21,8 +21,7 @@ class Prop(Doc):
         self.name, self.frame = name, tuple(int(round(v)) for v in frame)
 
     def pivot_for(self, x, y):
-        x0, y0, x1, y1 = self.frame
-        return [round((x - x0) / float(x1 - x0), 4), round((y - y0) / float(y1 - y0), 4)]
+        return pivot_in(self.frame, (x, y))
 
     def save(self, note, pivot_at):
         x0, y0, x1, y1 = self.frame
@@ -61,13 +60,8 @@ class Obj:
         if self.scale:
             o['scale'] = self.scale
         if self.art is not None:
-            sp = {'image': 'wall3/%s.svg' % self.art.name}
-            if self.order is not None:
-                sp['order'] = self.order
             pv = self.art.pivot_for(*(self.art_at or self.at))
-            if pv != [0.5, 0.5]:
-                sp['pivot'] = pv
-            o['sprite'] = sp
+            o['sprite'] = sprite('wall3/%s.svg' % self.art.name, self.order, pv)
         elif self.hotspot or self.empty_sprite:
             o['sprite'] = {}
         if self.box:
