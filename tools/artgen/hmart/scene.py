@@ -1,5 +1,5 @@
-"""Scene-file helpers the generators share: writing a scene file in the house format, and the
-GetItem component."""
+"""Scene-file helpers the generators share: writing a scene file in the house format, its numbers,
+sprites and pivots, and the GetItem and CameraZoom components."""
 import os
 import sys
 
