@@ -6,7 +6,8 @@
                                            filled with a copy of content/: the generators read the
                                            hand-made files and one another's output)
     python3 tools/regen.py --check         regenerates into a scratch copy and lists every committed
-                                           file that differs from what the generators write (exit 1)
+                                           file that differs from what the generators write (exit 1);
+                                           --keep leaves the copy to compare with
 
 --checker PATH names the hollowmere-check binary (default: build/hollowmere-check when it is
 there); --no-checker skips it. The generators learn the output root from HM_CONTENT_ROOT."""
@@ -40,6 +41,8 @@ STEPS = [[ART + 'walls/wall%d.py' % n] for n in range(4)] + [
     [ART + 'wall3/build.py'],
     ['tools/content/wire_lists.py'],
 ]
+# Steps whose output is always shown: wire_lists.py speaks only of names it cannot resolve.
+LOUD = {'tools/content/wire_lists.py'}
 
 
 def run_generators(root, verbose):
@@ -52,7 +55,7 @@ def run_generators(root, verbose):
             t0 = time.monotonic()
             done = subprocess.run([sys.executable] + step, cwd=REPO, env=env, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT, text=True)
-            if verbose or done.returncode:
+            if verbose or done.returncode or step[0] in LOUD:
                 sys.stdout.write(done.stdout)
             if done.returncode:
                 sys.exit('regen: %s failed (exit %d)' % (' '.join(step), done.returncode))
@@ -98,6 +101,7 @@ def main():
     ap.add_argument('--check', action='store_true', help='regenerate into a scratch copy and compare')
     ap.add_argument('--checker', help='hollowmere-check binary')
     ap.add_argument('--no-checker', action='store_true')
+    ap.add_argument('--keep', action='store_true', help='with --check: keep the scratch copy to look at')
     ap.add_argument('-v', '--verbose', action='store_true', help='show each generator\'s output and time')
     args = ap.parse_args()
     if args.check and args.out:
@@ -132,7 +136,9 @@ def main():
                 print('regen: all %d generated files match content/' % len(written))
         return 0 if ok else 1
     finally:
-        if scratch:
+        if scratch and args.keep:
+            print('regen: the regenerated copy is in %s' % scratch)
+        elif scratch:
             shutil.rmtree(scratch, ignore_errors=True)
 
 
