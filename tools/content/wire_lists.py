@@ -24,12 +24,12 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-import scene_json  # noqa: E402
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artgen"))
+from hmart import content, scene as hscene  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-SCENES = os.path.join(ROOT, "content", "scenes")
-SAVED = os.path.join(os.path.dirname(__file__), "saved_lists.json")
+SCENES = content.scenes()
+# The saved lists as saves already written know them; kept with the tool, whatever tree it writes.
+SAVED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "saved_lists.json")
 
 # The back-navigation table's objects, by index.
 CABIN_OBJECTS = """
@@ -193,13 +193,13 @@ def main():
     if check:
         for file, data in ((camera_file, camera), (managers_file, managers)):
             if data != load(file):
-                problems.append(f"{os.path.relpath(file, ROOT)}: its lists differ from the names here; run wire_lists.py")
+                problems.append(f"{os.path.relpath(file, os.path.dirname(SCENES))}: its lists differ from the names here; run wire_lists.py")
     for p in problems:
         print(p)
     if check or problems:
         return 1 if problems else 0
-    scene_json.write(camera_file, camera)
-    scene_json.write(managers_file, managers)
+    hscene.write(camera_file, camera)
+    hscene.write(managers_file, managers)
     write_saved(SAVED)
     return 0
 

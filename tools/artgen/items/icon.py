@@ -6,46 +6,21 @@
 # and the drop shadow is the silhouette in #0B0B10 at 40 % moved 16 units down.
 import math
 import os
+import sys
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from hmart import content  # noqa: E402
+from hmart.geom import rot as _rot  # noqa: E402
+from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST, FROST_SH, CANDLE, CANDLE_CORE,  # noqa: E402,F401
+                           EMBER, PINE0, PINE1, BERRY, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY,
+                           BLOOD_DRY, BLOOD, SNOW_RED, MOON_RED)
+from hmart.svg import f, pt, svg_open, Drawing  # noqa: E402,F401
+from hmart.svg import poly_d as poly, ellipse_d as ellipse, circle_d as circle, smooth_d as smooth  # noqa: E402,F401
 
 SIZE = 360
 OUT_W = 13.3      # silhouette outline
 DET_W = 6.7       # inner detail lines
 SHADOW_DY = 16
-
-INK = '#0B0B10'
-NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
-SNOW, FROST, FROST_SH = '#E8EEF2', '#B9C9D6', '#7F95AB'
-CANDLE, CANDLE_CORE, EMBER = '#F2A541', '#F7D08A', '#D9622B'
-PINE0, PINE1, BERRY = '#1F4D3A', '#2F6B4F', '#B3121B'
-WOOD0, WOOD1, WOOD2 = '#3B2A20', '#5A3E2B', '#8A6446'
-BRASS, BRASS_HI, IRON = '#B08D57', '#E2C48B', '#2B2B2E'
-BONE, IVORY = '#D8CBB0', '#EFE6D2'
-BLOOD_DRY, BLOOD, SNOW_RED, MOON_RED = '#8C0F0F', '#B3121B', '#970C00', '#CA1000'
-
-
-def f(v):
-    s = '%.1f' % v
-    if s.endswith('.0'):
-        s = s[:-2]
-    return '0' if s == '-0' else s
-
-
-def pt(p):
-    return '%s,%s' % (f(p[0]), f(p[1]))
-
-
-def poly(points, close=True):
-    d = 'M' + pt(points[0]) + ' L' + ' '.join(pt(p) for p in points[1:])
-    return d + (' Z' if close else '')
-
-
-def ellipse(cx, cy, rx, ry):
-    return 'M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 1 0 %s,%s Z' % (
-        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy))
-
-
-def circle(cx, cy, r):
-    return ellipse(cx, cy, r, r)
 
 
 def rrect(x0, y0, x1, y1, r):
@@ -56,30 +31,8 @@ def rrect(x0, y0, x1, y1, r):
         f(x0 + r), f(r), f(r), f(x0), f(y1 - r), f(y0 + r), f(r), f(r), f(x0 + r), f(y0))
 
 
-def smooth(points, close=True):
-    """A curve through the midpoints of the given points, the points as quadratic controls."""
-    n = len(points)
-    if close:
-        mids = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
-                for i in range(n)]
-        d = 'M' + pt(mids[-1])
-        for i in range(n):
-            d += ' Q%s %s' % (pt(points[i]), pt(mids[i]))
-        return d + ' Z'
-    d = 'M' + pt(points[0])
-    for i in range(1, n - 1):
-        end = points[i + 1] if i == n - 2 else ((points[i][0] + points[i + 1][0]) / 2,
-                                                 (points[i][1] + points[i + 1][1]) / 2)
-        d += ' Q%s %s' % (pt(points[i]), pt(end))
-    if n == 2:
-        d += ' L' + pt(points[1])
-    return d
-
-
 def rot(p, deg, c=(180, 180)):
-    a = math.radians(deg)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
+    return _rot(p, deg, c)
 
 
 def star_points(cx, cy, ro, ri, n=5, start=-90):
@@ -91,17 +44,11 @@ def star_points(cx, cy, ro, ri, n=5, start=-90):
     return out
 
 
-class Icon:
+class Icon(Drawing):
     def __init__(self, note):
+        Drawing.__init__(self)
         self.note = note
-        self.defs = []
         self.shadow = []
-        self.body = []
-        self.ids = 0
-
-    def uid(self, stem):
-        self.ids += 1
-        return '%s%d' % (stem, self.ids)
 
     # groups apply to the shadow and the picture alike
     def open(self, transform):
@@ -136,9 +83,7 @@ class Icon:
 
     def clipped(self, clip_d, elements):
         """Raw elements painted inside a clip path (no outline)."""
-        cid = self.uid('c')
-        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, clip_d))
-        self.body.append('<g clip-path="url(#%s)">' % cid)
+        self.body.append('<g clip-path="%s">' % self.clip(clip_d))
         self.body.extend(elements)
         self.body.append('</g>')
 
@@ -157,9 +102,6 @@ class Icon:
                                                             ' stroke-opacity="%s"' % f2(opacity),
                                                             ' ' + extra if extra else ''))
 
-    def raw(self, s):
-        self.body.append(s)
-
     def glow(self, cx, cy, r, color, alpha):
         gid = self.uid('g')
         self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">'
@@ -170,8 +112,7 @@ class Icon:
         self.body.insert(0, '<path d="%s" fill="url(#%s)"/>' % (circle(cx, cy, r), gid))
 
     def svg(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<!-- %s -->\n' % (SIZE, SIZE, SIZE, SIZE, self.note.replace('--', '-')))
+        head = svg_open(SIZE, SIZE, self.note)
         defs = '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else ''
         glows = [b for b in self.body if 'url(#g' in b and b.startswith('<path d="M') and 'fill="url(#g' in b]
         rest = [b for b in self.body if b not in glows]
@@ -179,12 +120,7 @@ class Icon:
         return head + defs + '\n'.join(glows) + ('\n' if glows else '') + shadow + '\n'.join(rest) + '\n</svg>\n'
 
     def write(self, path):
-        text = self.svg()
-        tmp = path + '.tmp'
-        with open(tmp, 'w') as fh:
-            fh.write(text)
-        os.replace(tmp, path)
-        return len(text)
+        return content.write(path, self.svg())
 
 
 def f2(v):

@@ -11,9 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from icon import *  # noqa: F401,F403  (the kit's colours and shapes)
 from icon import Icon, ellipse, circle, rrect, smooth, poly, rot, star_points, pt, f, OUT_W, DET_W
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '../../..'))
+from hmart import content, scene as hscene  # noqa: E402
 
 
 # ---- knife -----------------------------------------------------------------------------------------
@@ -866,17 +864,12 @@ def scene():
 
 
 def main():
-    art = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content/art/items')
-    scene_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'content/scenes/05_items.json')
-    os.makedirs(art, exist_ok=True)
+    art = sys.argv[1] if len(sys.argv) > 1 else content.art('items')
+    scene_path = sys.argv[2] if len(sys.argv) > 2 else content.scenes('05_items.json')
     for key, make in ITEMS:
         n = make().write(os.path.join(art, snake(key) + '.svg'))
         print('%-16s %6d bytes' % (key, n))
-    sys.path.insert(0, os.path.join(ROOT, 'tools/content'))
-    import scene_json
-    text = scene_json.dumps(scene()) + '\n'
-    with open(scene_path, 'w', encoding='utf-8') as fh:
-        fh.write(text)
+    hscene.write(scene_path, scene())
 
 
 if __name__ == '__main__':

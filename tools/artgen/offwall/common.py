@@ -8,8 +8,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'walls'))
 import lib  # noqa: E402
 from lib import f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, PAL, OUT  # noqa: E402,F401
-
-ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'content', 'art'))
+from hmart import content  # noqa: E402
+from hmart.geom import arc_pts  # noqa: E402
 
 
 class Pic(lib.Doc):
@@ -28,22 +28,9 @@ class Pic(lib.Doc):
         return [round(self.ox / self.w, 4), round(1 - self.oy / self.h, 4)]
 
     def save(self, rel, note):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
         u = self.unit
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot %s. -->\n' % (f(self.w), f(self.h), f(self.w), f(self.h),
-                                             note.replace('--', '-'), self.pivot()))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:2;stroke-linejoin:round;stroke-linecap:round}</style>\n')
-        pdefs, pbody = lib.palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(u), f(-u), f(self.ox), f(self.oy))
-                + '\n'.join(pbody) + '\n</g>\n')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
-        os.replace(path + '.tmp', path)
+        content.write(content.art(rel), self.svg(self.w, self.h, '%s Pivot %s.' % (note, self.pivot()), (6, 4, 2),
+                                                 (u, 0, 0, -u, self.ox, self.oy)))
         return rel
 
     # small conveniences
@@ -63,11 +50,6 @@ class Pic(lib.Doc):
         self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-opacity="%s" '
                          'stroke-linecap="round" stroke-linejoin="round"%s/>' % (d, col, f(w), f(a),
                                                                                  ' ' + extra if extra else ''))
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=24):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 def open_d(points, smooth=False):

@@ -4,30 +4,15 @@
 # generators; positions of art-bound objects come from them.
 import json
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
-import spirit_board  # noqa: E402
-import pot  # noqa: E402
-import gift_bag as gb  # noqa: E402
-import sliding_box as sb  # noqa: E402
-import globe  # noqa: E402
-import attic_ending as ae  # noqa: E402
-
-SCENES = os.path.join(REPO, 'content', 'scenes')
-ITEM_IMAGES = os.path.exists(os.path.join(SCENES, '05_items.json'))
-
-
-def spr(image, order, pivot=None, **kw):
-    s = {'image': image, 'order': order}
-    if pivot and pivot != [0.5, 0.5]:
-        s['pivot'] = pivot
-    s.update(kw)
-    return s
+import spirit_board
+import pot
+import gift_bag as gb
+import sliding_box as sb
+import globe
+import attic_ending as ae
+from hmart import content, scene as hscene  # (on the path through common)
+from hmart.scene import get_item, camera_zoom, sprite as spr
 
 
 def obj(name, pos=None, **kw):
@@ -38,14 +23,6 @@ def obj(name, pos=None, **kw):
         o['position'] = list(pos)
     o.update(kw)
     return o
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    if ITEM_IMAGES:
-        c['itemImage'] = '/Main Camera/InventoryAnchor/Panel/' + ''.join(w[:1].upper() + w[1:] for w in key.split()) + 'Img'
-    c.update(kw)
-    return c
 
 
 def text_print(n, t=3):
@@ -201,10 +178,8 @@ def inside_globe():
         # PaperZoomToggle goes here
         obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]}),
         obj('SnowManFigure', [700, -250, -2], children=fig),
-        obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[{
-            'type': 'CameraZoom', 'nowPosition': 'Inside the Snow Globe', 'changePosition': 'Snow Man',
-            'backGround': '..', 'moveX': -1750, 'moveY': 625, 'zoomX': 2.5, 'zoomY': 2.5,
-            'arrowNuber_Bottom1_Middle2_Top3_None4': 1}]),
+        obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[
+            camera_zoom('Snow Man', '..', (-1750, 625), 2.5, now='Inside the Snow Globe')]),
     ]
     return {'parent': '/Screens', 'objects': [obj('InsideGlobe', [23040, 0], children=[
         obj('Globe4', [-240, 0, 0], sprite={'image': 'cabin/globe_inside.svg'}, children=g4),
@@ -215,7 +190,7 @@ def inside_globe():
 
 def ending_dawn():
     """Adds EndingDawn to the ending screen of 02_screens.json, touching nothing else in that file."""
-    path = os.path.join(SCENES, '02_screens.json')
+    path = content.scenes('02_screens.json')
     text = open(path, encoding='utf-8').read()
     if '"EndingDawn"' in text:
         return
@@ -226,15 +201,14 @@ def ending_dawn():
              '  "sprite": {"image": "ending/ending_dawn.svg", "order": 0}\n' + indent + '},')
     text = text[:ch] + entry + text[ch:]
     json.loads(text)
-    with open(path, 'w', encoding='utf-8') as fh:
-        fh.write(text)
+    content.write(path, text)
 
 
 def main():
     ending_dawn()
-    scene_json.write(os.path.join(SCENES, '04_globe.json'), inside_globe())
+    hscene.write(content.scenes('04_globe.json'), inside_globe())
     offwall = {'parent': '/Screens', 'objects': [pot_screen(), whizzer_board(), gift_bag_screen(), sliding_screen(), attic_screen()]}
-    scene_json.write(os.path.join(SCENES, '20_offwall.json'), offwall)
+    hscene.write(content.scenes('20_offwall.json'), offwall)
 
 
 if __name__ == '__main__':

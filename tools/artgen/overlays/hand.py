@@ -7,6 +7,8 @@
 import math
 import random
 
+from hmart.svg import f
+
 G = {
     'a': (0.95, [[(0.75, 0.85), (0.45, 1.0), (0.1, 0.75), (0.05, 0.3), (0.3, 0), (0.6, 0.15), (0.75, 0.5)],
                  [(0.78, 1.0), (0.75, 0.3), (0.8, 0.0), (0.92, 0.05)]]),
@@ -71,13 +73,6 @@ G = {
     ' ': (0.5, []),
 }
 GAP = 0.14
-
-
-def f(v):
-    s = '%.1f' % v
-    if s.endswith('.0'):
-        s = s[:-2]
-    return '0' if s == '-0' else s
 
 
 def _curve(points, closed):

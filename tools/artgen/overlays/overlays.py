@@ -12,49 +12,21 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '../../..'))
 sys.path.insert(0, HERE)
+sys.path.append(os.path.join(HERE, '..'))
 import hand  # noqa: E402
-
-INK = '#0B0B10'
-NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
-SNOW, FROST, FROST_SH = '#E8EEF2', '#B9C9D6', '#7F95AB'
-CANDLE, CANDLE_CORE, EMBER = '#F2A541', '#F7D08A', '#D9622B'
-PINE0, PINE1 = '#1F4D3A', '#2F6B4F'
-WOOD0, WOOD1, WOOD2 = '#3B2A20', '#5A3E2B', '#8A6446'
-BRASS, BRASS_HI, IRON = '#B08D57', '#E2C48B', '#2B2B2E'
-BONE, IVORY = '#D8CBB0', '#EFE6D2'
-BLOOD_DRY, BLOOD = '#8C0F0F', '#B3121B'
-
-f = hand.f
+from hmart import content, scene as hscene  # noqa: E402
+from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, FROST, FROST_SH, CANDLE, CANDLE_CORE,  # noqa: E402,F401
+                           EMBER, PINE0, PINE1, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY, BLOOD_DRY,
+                           BLOOD)
+from hmart.svg import f, svg_open, Drawing  # noqa: E402
+from hmart.svg import pt as P, poly_d as poly, ellipse_d as ellipse, circle_d as circle  # noqa: E402,F401
 
 
-def P(p):
-    return '%s,%s' % (f(p[0]), f(p[1]))
-
-
-def poly(points, close=True):
-    return 'M' + P(points[0]) + ' L' + ' '.join(P(p) for p in points[1:]) + (' Z' if close else '')
-
-
-def ellipse(cx, cy, rx, ry):
-    return 'M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 1 0 %s,%s Z' % (
-        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy))
-
-
-def circle(cx, cy, r):
-    return ellipse(cx, cy, r, r)
-
-
-class Svg:
+class Svg(Drawing):
     def __init__(self, w, h, note):
+        Drawing.__init__(self)
         self.w, self.h, self.note = w, h, note
-        self.defs, self.body = [], []
-        self.ids = 0
-
-    def uid(self, s):
-        self.ids += 1
-        return '%s%d' % (s, self.ids)
 
     def path(self, d, fill='none', stroke=None, w=0, op=None, sop=None, extra=''):
         s = ''
@@ -80,25 +52,12 @@ class Svg:
                              '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)))
         return 'url(#%s)' % gid
 
-    def clip(self, d):
-        cid = self.uid('c')
-        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
-        return 'url(#%s)' % cid
-
-    def raw(self, s):
-        self.body.append(s)
-
     def write(self, path):
-        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<!-- %s -->\n'
-                % (self.w, self.h, self.w, self.h, self.note.replace('--', '-')))
+        text = svg_open(self.w, self.h, self.note)
         if self.defs:
             text += '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n'
         text += '\n'.join(self.body) + '\n</svg>\n'
-        tmp = path + '.tmp'
-        with open(tmp, 'w') as fh:
-            fh.write(text)
-        os.replace(tmp, path)
-        return len(text)
+        return content.write(path, text)
 
 
 # ---- the recipe card (both sides share one frame) -------------------------------------------------
@@ -478,9 +437,8 @@ def scene(pivots):
 
 
 def main():
-    art = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content/art/overlays')
-    scene_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'content/scenes/06_overlays.json')
-    os.makedirs(art, exist_ok=True)
+    art = sys.argv[1] if len(sys.argv) > 1 else content.art('overlays')
+    scene_path = sys.argv[2] if len(sys.argv) > 2 else content.scenes('06_overlays.json')
     pivots = {}
     for name, make in (('recipe_front', recipe_front), ('recipe_back', recipe_back), ('drawing', drawing),
                        ('oven_clock_backdrop', clock_backdrop), ('oven_clock_face', clock_face)):
@@ -488,10 +446,7 @@ def main():
     for key, make in (('hour', hour_hand), ('minute', minute_hand), ('second', second_hand)):
         svg, pivots[key] = make()
         print('%-22s %7d bytes' % ('oven_clock_' + key, svg.write(os.path.join(art, 'oven_clock_%s.svg' % key))))
-    sys.path.insert(0, os.path.join(ROOT, 'tools/content'))
-    import scene_json
-    with open(scene_path, 'w', encoding='utf-8') as fh:
-        fh.write(scene_json.dumps(scene(pivots)) + '\n')
+    hscene.write(scene_path, scene(pivots))
 
 
 if __name__ == '__main__':

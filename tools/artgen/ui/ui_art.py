@@ -5,32 +5,19 @@ import os
 import random
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../content/art/ui')
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from hmart import content  # noqa: E402
+from hmart.geom import rot  # noqa: E402,F401
+from hmart.palette import (INK, NIGHT0, NIGHT1, NIGHT2, SNOW, CANDLE, CANDLE_CORE, EMBER,  # noqa: E402,F401
+                           PINE0, PINE1, BERRY, WOOD0, WOOD1, WOOD2, BRASS, BRASS_HI, IRON, BONE, IVORY,
+                           BLOOD_DRY, BLOOD, MOON_RED, SNOW_RED)
+from hmart.palette import FROST as FROST_LIT, FROST_SH as FROST_SHADE  # noqa: E402
+from hmart.svg import f, svg_open, pt as P, circle_d as circle_path  # noqa: E402
 
-INK = '#0B0B10'
-NIGHT0, NIGHT1, NIGHT2 = '#0E1726', '#1B2A41', '#2E4057'
-SNOW, FROST_LIT, FROST_SHADE = '#E8EEF2', '#B9C9D6', '#7F95AB'
-CANDLE, CANDLE_CORE, EMBER = '#F2A541', '#F7D08A', '#D9622B'
-PINE0, PINE1, BERRY = '#1F4D3A', '#2F6B4F', '#B3121B'
-WOOD0, WOOD1, WOOD2 = '#3B2A20', '#5A3E2B', '#8A6446'
-BRASS, BRASS_HI, IRON = '#B08D57', '#E2C48B', '#2B2B2E'
-BONE, IVORY = '#D8CBB0', '#EFE6D2'
-BLOOD_DRY, BLOOD = '#8C0F0F', '#B3121B'
-MOON_RED, SNOW_RED = '#CA1000', '#970C00'
+OUT = sys.argv[1] if len(sys.argv) > 1 else content.art('ui')
 
 
 # ---- numbers and paths -------------------------------------------------------------------------
-
-def f(v):
-    s = f'{v:.1f}'
-    if s.endswith('.0'):
-        s = s[:-2]
-    return '0' if s == '-0' else s
-
-
-def P(p):
-    return f'{f(p[0])},{f(p[1])}'
-
 
 def add(a, b):
     return (a[0] + b[0], a[1] + b[1])
@@ -55,12 +42,6 @@ def norm(a):
 
 def lerp(a, b, t):
     return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-
-
-def rot(p, deg, c=(0, 0)):
-    r = math.radians(deg)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(r) - y * math.sin(r), c[1] + x * math.sin(r) + y * math.cos(r))
 
 
 def poly(points):
@@ -113,11 +94,6 @@ def rrect(x, y, w, h, r):
             f'A{f(r)},{f(r)} 0 0 1 {f(x)},{f(y + h - r)} V{f(y + r)} A{f(r)},{f(r)} 0 0 1 {f(x + r)},{f(y)} Z')
 
 
-def circle_path(cx, cy, r):
-    return (f'M{f(cx - r)},{f(cy)} A{f(r)},{f(r)} 0 1 0 {f(cx + r)},{f(cy)} '
-            f'A{f(r)},{f(r)} 0 1 0 {f(cx - r)},{f(cy)} Z')
-
-
 def inside(pt, polygon):
     x, y = pt
     c = False
@@ -143,11 +119,9 @@ def outward(polygon, i):
 # ---- document ----------------------------------------------------------------------------------
 
 def svg(name, w, h, about, body):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
-            f'viewBox="0 0 {f(w)} {f(h)}">\n<!-- {about} -->\n{body}</svg>\n')
+    text = svg_open(w, h, about) + body + '</svg>\n'
     assert '<text' not in text and 'href' not in text and 'filter' not in text
-    with open(os.path.join(OUT, name), 'w') as out:
-        out.write(text)
+    content.write(os.path.join(OUT, name), text)
 
 
 def el(tag, **attrs):
@@ -1114,7 +1088,6 @@ def overlays():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     arrow_svg('arrow_top.svg', 240, 160, 0, 'Screen arrow up, 240 x 160, pivot centre.')
     arrow_svg('arrow_bottom.svg', 240, 160, 180, 'Screen arrow down (back), 240 x 160, pivot centre.')
     arrow_svg('arrow_left.svg', 160, 240, -90, 'Screen arrow left, 160 x 240, pivot centre.')

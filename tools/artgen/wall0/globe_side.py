@@ -6,22 +6,19 @@ content/scenes/10_wall0.json.
 
 The hearth group (fireplace, left window, left cupboard, socks, pigeon corpse, rocking chair) lives
 in 10_wall0_hearth.json and is not touched here."""
-import os
 import re
 
 import globe_side_props as props
 import globe_side_globe as globe
 import globe_side_wreath as wreath
 import globe_side_photo as photo
-from globe_side_lib import REPO
 from globe_side_scene import node, zoom, get_item, text, write
-
-SCENES = os.path.join(REPO, 'content', 'scenes')
+from hmart import content
 
 
 def loose_mouse():
     # [31] lives on wall 2 ("Goat Statue"); until it is there the cabin's stand-in is used.
-    m = re.search(r'"name": "LooseMouse"', open(os.path.join(SCENES, '12_wall2.json')).read())
+    m = re.search(r'"name": "LooseMouse"', open(content.scenes('12_wall2.json')).read())
     return None if m is None else 'wall2'
 
 

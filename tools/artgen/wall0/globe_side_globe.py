@@ -335,7 +335,7 @@ def broken():
     for (sx, sy, a, s) in ((-80, -128, 10, 1.0), (150, -127, -20, 1.2), (-50, -129, 40, 0.8), (120, -129, 70, 0.9),
                            (178, -131, -5, 0.7)):
         p = rots([(sx - 10 * s, sy - 1), (sx - 2 * s, sy + 4 * s), (sx + 11 * s, sy + 7 * s), (sx + 6 * s, sy + 1)],
-                 (sx, sy), a * 0.2)
+                 a * 0.2, (sx, sy))
         d.poly(p, '#B9C9D6', 'h', 'fill-opacity="0.5"')
         d.lines([p[1:3]], '#FFFFFF', 0.9, 'opacity="0.9"')
     # a big curved piece leaning on the wheel band

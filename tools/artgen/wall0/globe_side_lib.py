@@ -7,13 +7,14 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
-from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402,F401
-                 palettise)
+from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402,F401
+                 Doc)
+from hmart import content  # noqa: E402
+from hmart.geom import arc_pts as _arc, rots  # noqa: E402,F401
 
-ART_DIR = os.path.join(REPO, 'content', 'art', 'wall0')
+ART_DIR = content.art('wall0')
 
 # name -> (file relative to content/art, box) for every picture written in this run; the scene
 # generator places objects from these boxes.
@@ -48,34 +49,16 @@ class PropDoc(Doc):
 
     def write_prop(self, note):
         b = self.box
-        w, h = b.w, b.h
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot: centre [0.5, 0.5] = wall (%s, %s). Drawn by tools/artgen/wall0/globe_side.py. -->\n'
-                % (f(w), f(h), f(w), f(h), note.replace('--', '-'), f(b.c[0]), f(b.c[1])))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(self.ow), f(self.ow * 0.6), f(self.ow * 0.4)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-b.x0), f(b.y1)) + '\n'.join(pbody) + '\n</g>\n')
-        text = head + style + defs + body + '</svg>\n'
-        path = os.path.join(ART_DIR, self.title + '.svg')
-        os.makedirs(ART_DIR, exist_ok=True)
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(text)
-        os.replace(path + '.tmp', path)
+        note = '%s Pivot: centre [0.5, 0.5] = wall (%s, %s). Drawn by tools/artgen/wall0/globe_side.py.' % (
+            note, f(b.c[0]), f(b.c[1]))
+        text = self.svg(b.w, b.h, note, (self.ow, self.ow * 0.6, self.ow * 0.4), (1, 0, 0, -1, -b.x0, b.y1))
+        n = content.write(os.path.join(ART_DIR, self.title + '.svg'), text)
         WRITTEN[self.title] = ('wall0/' + self.title + '.svg', b)
-        return len(text)
+        return n
 
 
 # ---------------------------------------------------------------- lettering as strokes
 # Digits and the few signs the props need, on a cell 0.62 wide and 1 high (y up), as polylines.
-
-def _arc(cx, cy, rx, ry, a0, a1, n=10):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
 
 GLYPHS = {
     '0': [_arc(0.31, 0.5, 0.27, 0.48, 0, 360, 24)],
@@ -116,12 +99,3 @@ def text_segs(s, x, y, h, advance=0.78, slant=0.0):
 def text_width(s, h, advance=0.78):
     return (len(s) - 1) * advance * h + 0.62 * h
 
-
-def rot(p, c, deg):
-    a = math.radians(deg)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def rots(points, c, deg):
-    return [rot(p, c, deg) for p in points]

@@ -2,22 +2,12 @@
 # the attic hatch, the pot, and the "Tree Frame", "Mouse Trap", "Christmas Wreath", "Snow Globe" and
 # "Left Eye" views). Positions are written in wall units and turned into local ones here, so the
 # objects sit exactly on the pictures drawn by the art modules.
-import os
-import sys
+from globe_side_lib import WRITTEN
+from hmart import content, scene as hscene
+from hmart.scene import num as r, get_item, camera_zoom  # noqa: F401
 
-from globe_side_lib import REPO, WRITTEN
-
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
-
-SCENE = os.path.join(REPO, 'content', 'scenes', '10_wall0.json')
+SCENE = content.scenes('10_wall0.json')
 WALL = '/Cabin/Wall0Anchor/Wall0'
-ITEM_PANEL = '/Main Camera/InventoryAnchor/Panel/'
-
-
-def r(v):
-    v = round(v, 4)
-    return int(v) if v == int(v) else v
 
 
 def node(name, at=None, z=0.0, art=None, order=None, col=None, active=True, comps=None, children=None,
@@ -67,32 +57,8 @@ def finalize(n, parent=(0.0, 0.0, 0.0)):
 
 
 def zoom(name, rect, pos, move, s, extra=None):
-    comp = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': pos, 'backGround': WALL,
-            'moveX': move[0], 'moveY': move[1], 'zoomX': s, 'zoomY': s,
-            'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    if extra:
-        comp.update(extra)
+    comp = camera_zoom(pos, WALL, move, s, **(extra or {}))
     return node(name, at=rect[:2], z=-20, col=rect[2:], comps=[comp], hotspot=True)
-
-
-def item_image_exists(path):
-    # The inventory images are another file's objects: name one only once a scene file holds it.
-    leaf = path.rsplit('/', 1)[1]
-    for fn in os.listdir(os.path.dirname(SCENE)):
-        if fn.endswith('.json') and fn != os.path.basename(SCENE):
-            with open(os.path.join(os.path.dirname(SCENE), fn), encoding='utf-8') as fh:
-                if '"%s"' % leaf in fh.read():
-                    return True
-    return False
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    image = ITEM_PANEL + ''.join(w[:1].upper() + w[1:] for w in key.split()) + 'Img'
-    if item_image_exists(image):
-        c['itemImage'] = image
-    c.update(kw)
-    return c
 
 
 def text(n, t=3):
@@ -101,5 +67,5 @@ def text(n, t=3):
 
 def write(objects):
     scene = {'parent': WALL, 'objects': [finalize(o) for o in objects]}
-    scene_json.write(SCENE, scene)
+    hscene.write(SCENE, scene)
     return SCENE

@@ -14,9 +14,9 @@ from hearth_lib import *
 import hearth_props as P
 import hearth_views as V
 from hearth_scene import Obj, hotspot, zoom, get_item, W0
-import scene_json
+from hmart import content, scene as hscene
 
-SCENE = os.path.join(REPO, 'content', 'scenes', '10_wall0_hearth.json')
+SCENE = content.scenes('10_wall0_hearth.json')
 
 
 def art():
@@ -220,8 +220,8 @@ def scene(docs, item_images=True):
 def main():
     item_images = '--no-item-images' not in sys.argv
     docs = art()
-    scene_json.write(SCENE, scene(docs, item_images))
-    print('wrote %d pictures and %s' % (len(docs) + 1, os.path.relpath(SCENE, REPO)))
+    hscene.write(SCENE, scene(docs, item_images))
+    print('wrote %d pictures and %s' % (len(docs) + 1, os.path.relpath(SCENE, content.ROOT)))
 
 
 if __name__ == '__main__':

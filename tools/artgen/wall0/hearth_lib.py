@@ -6,14 +6,14 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *          # noqa: E402,F401  (Doc, PAL, OUT, path helpers, palettise)
 import lib                 # noqa: E402
+from hmart import content, scene  # noqa: E402
+from hmart.svg import svg_open, outline_style  # noqa: E402
 
-ART = os.path.join(REPO, 'content', 'art', 'wall0')
+ART = content.art('wall0')
 
 
 class Prop(Doc):
@@ -31,39 +31,24 @@ class Prop(Doc):
         self.scale = scale   # the file's units per wall unit (the dial strips are drawn 1 / 0.06)
 
     def sprite(self, order, **extra):
-        x0, y0, x1, y1 = self.box
-        px, py = self.pivot
-        s = {'image': 'wall0/%s.svg' % self.name, 'order': order}
-        pv = [round((px - x0) / (x1 - x0), 4), round((py - y0) / (y1 - y0), 4)]
-        if pv != [0.5, 0.5]:
-            s['pivot'] = pv
-        s.update(extra)
-        return s
+        return scene.sprite('wall0/%s.svg' % self.name, order, scene.pivot_in(self.box, self.pivot), **extra)
 
     def write_svg(self, note):
         x0, y0, x1, y1 = self.box
         k = self.scale
         W, H = (x1 - x0) * k, (y1 - y0) * k
-        px, py = self.pivot
-        pv = ((px - x0) / (x1 - x0), (py - y0) / (y1 - y0))
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
-                % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(px), f(py)))
         o = self.ow * k
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(o), f(o * 0.75), f(o * 0.5)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = ('<g transform="matrix(%s 0 0 %s %s %s)">\n' % (f(k), f(-k), f(-x0 * k), f(y1 * k))
-                + '\n'.join(pbody) + '\n</g>\n')
-        text = head + style + defs + body + '</svg>\n'
-        path = os.path.join(ART, self.name + '.svg')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(text)
-        os.replace(path + '.tmp', path)
-        return len(text)
+        text = self.svg(W, H, pivot_note(note, self.box, self.pivot), (o, o * 0.75, o * 0.5),
+                        (k, 0, 0, -k, -x0 * k, y1 * k))
+        return content.write(os.path.join(ART, self.name + '.svg'), text)
+
+
+def pivot_note(note, box, pivot):
+    """A picture's note with its pivot, as a fraction of the box and as the wall point it is."""
+    x0, y0, x1, y1 = box
+    px, py = pivot
+    return '%s Pivot [%.4f, %.4f] = wall point (%s, %s).' % (note, (px - x0) / (x1 - x0), (py - y0) / (y1 - y0),
+                                                             f(px), f(py))
 
 
 # ---------------------------------------------------------------- copying the wall background
@@ -157,15 +142,8 @@ def background_copy(name, box, clip_pts, note, pivot=None):
                 if bb[2] + pad < x0 or bb[0] - pad > x1 or bb[3] + pad < y0 or bb[1] - pad > y1:
                     continue
         keep.append(line)
-    W, H = x1 - x0, y1 - y0
     pivot = pivot or ((x0 + x1) / 2, (y0 + y1) / 2)
-    pv = ((pivot[0] - x0) / W, (pivot[1] - y0) / H)
-    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-            '<!-- %s Pivot [%.4f, %.4f] = wall point (%s, %s). -->\n'
-            % (f(W), f(H), f(W), f(H), note.replace('--', '-'), pv[0], pv[1], f(pivot[0]), f(pivot[1])))
-    style = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-             '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-             '.h{stroke:#0B0B10;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}</style>\n')
+    head = svg_open(x1 - x0, y1 - y0, pivot_note(note, box, pivot)) + outline_style(6, 4, 3)
     # keep only the defs the kept shapes use
     used = set(re.findall(r'#([A-Za-z0-9_]+)\)?"', '\n'.join(keep)))
     for _ in range(3):   # patterns and gradients may refer to one another
@@ -180,9 +158,5 @@ def background_copy(name, box, clip_pts, note, pivot=None):
     defs.append('<clipPath id="cutout"><path d="%s"/></clipPath>' % poly_d(clip_pts))
     body = ('<g transform="matrix(1 0 0 -1 %s %s)">\n<g clip-path="url(#cutout)">\n' % (f(-x0), f(y1))
             + '\n'.join(keep) + '\n</g>\n</g>\n')
-    text = head + style + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
-    path = os.path.join(ART, name + '.svg')
-    with open(path + '.tmp', 'w') as fh:
-        fh.write(text)
-    os.replace(path + '.tmp', path)
-    return len(text)
+    text = head + '<defs>\n' + '\n'.join(defs) + '\n</defs>\n' + body + '</svg>\n'
+    return content.write(os.path.join(ART, name + '.svg'), text)

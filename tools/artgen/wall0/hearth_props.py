@@ -3,6 +3,7 @@
 import math
 
 from hearth_lib import *
+from hmart.geom import arc_pts
 
 WOOD = dict(dk=PAL['wood_dk'], xdk=PAL['wood_xdk'], m=PAL['wood0'], l=PAL['wood1'], hi=PAL['wood2'])
 RIM = PAL['fire']
@@ -20,11 +21,6 @@ def bar(doc, p0, p1, w, fill, cls='o'):
     nx, ny = -dy / L * w / 2, dx / L * w / 2
     doc.poly([(p0[0] + nx, p0[1] + ny), (p1[0] + nx, p1[1] + ny), (p1[0] - nx, p1[1] - ny),
               (p0[0] - nx, p0[1] - ny)], fill, cls=cls)
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
 def band_d(pts_top, pts_bot):

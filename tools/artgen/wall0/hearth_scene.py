@@ -1,5 +1,10 @@
 # Scene-object helpers for the hearth generators: objects are described with wall positions (the
 # wall-0 background's local units) and turned into the nested, parent-relative form of a scene file.
+from hmart.scene import num, get_item, camera_zoom, framing  # noqa: F401
+
+
+def _r(v):
+    return num(v, 3)
 
 
 class Obj:
@@ -54,11 +59,6 @@ class Obj:
         return j
 
 
-def _r(v):
-    v = round(v, 3)
-    return int(v) if v == int(v) else v
-
-
 def hotspot(name, rect, z=-20, active=True, components=None):
     """An invisible overview hotspot: rect = (cx, cy, w, h) in wall units."""
     cx, cy, w, h = rect
@@ -69,17 +69,4 @@ W0 = '/Cabin/Wall0Anchor/Wall0'
 
 
 def zoom(position, cx, cy, s, **lists):
-    c = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': position, 'backGround': W0,
-         'moveX': _r(-cx * s), 'moveY': _r(-cy * s), 'zoomX': s, 'zoomY': s,
-         'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(lists)
-    return c
-
-
-def get_item(key, image=True, **extra):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    if image:
-        c['itemImage'] = '/Main Camera/InventoryAnchor/Panel/%sImg' % ''.join(
-            w[:1].upper() + w[1:] for w in key.split())
-    c.update(extra)
-    return c
+    return camera_zoom(position, W0, framing(cx, cy, s, 3), s, **lists)

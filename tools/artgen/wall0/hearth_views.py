@@ -5,6 +5,7 @@ import random
 
 from hearth_lib import *
 from hearth_props import rim, bar, WOOD, CB, arc_pts
+import wall0
 
 GLASS = (-1480, -20, -1020, 550)   # the window's glass as the background paints it
 
@@ -112,28 +113,9 @@ def window_frame():
     panes themselves are left clear."""
     x0, y0, x1, y1 = GLASS
     doc = Prop('window_frame', (x0 - 4, y0 - 4, x1 + 4, y1 + 4), (-1250, 265), 21, ow=4)
-    rng = doc.rng
-    glass = poly_d(rect_pts(x0, y0, x1, y1))
-    sheen = doc.lin(x0, y1, x1, y0, [(0, PAL['snowlit'], 0.12), (0.5, PAL['snowlit'], 0.02), (1, PAL['snowlit'], 0.10)])
-    doc.path(glass, sheen)
-    frost(doc, glass, x0, y0, x1, y1, rng, density=1.2)
-    doc.path('M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s L%s,%s Z' % (
-        f(x0), f(y0 + 34), f(-1400), f(y0 + 62), f(-1300), f(y0 + 30), f(-1160), f(y0 + 56), f(x1), f(y0 + 26),
-        f(x1), f(y0), f(x0), f(y0)), PAL['snowlit'], 'h')
-    doc.path(poly_d(rect_pts(x0, y0, x1, y1)) + ' ' + poly_d(rect_pts(x0 + 16, y0 + 16, x1 - 16, y1 - 16)),
-             PAL['wood1'], 't', 'fill-rule="evenodd"')
-    doc.poly(rect_pts(-1263, y0 + 10, -1237, y1 - 10), PAL['wood1'], cls='t')
-    doc.poly(rect_pts(x0 + 10, 252, x1 - 10, 278), PAL['wood1'], cls='t')
-    doc.lines([[(-1257, y0 + 16), (-1257, y1 - 16)], [(x0 + 16, 272), (x1 - 16, 272)]], PAL['wood2'], 4,
-              'opacity="0.7"')
-    doc.lines([[(x0 + 24, 284), (x1 - 24, 284)]], PAL['snow'], 5, 'opacity="0.5"')
-    doc.path(glass, 'none', 'o')
+    wall0.window_glazing(doc, x0, y0, x1, y1, doc.rng)
+    doc.path(poly_d(rect_pts(x0, y0, x1, y1)), 'none', 'o')
     return doc
-
-
-def frost(doc, clip_d, x0, y0, x1, y1, rng, density=1.0, alpha=0.55):
-    import fixtures
-    fixtures.frost(doc, clip_d, x0, y0, x1, y1, rng, density, alpha)
 
 
 def handprints():

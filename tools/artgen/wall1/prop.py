@@ -8,9 +8,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
 from lib import *  # noqa: E402,F401  (drawing helpers shared with the walls)
-from lib import palettise  # noqa: E402
+from hmart import content  # noqa: E402
+from hmart.scene import pivot_in  # noqa: E402
 
-OUT_DIR = os.path.join(HERE, '..', '..', '..', 'content', 'art', 'wall1')
+OUT_DIR = content.art('wall1')
 REGISTRY = {}   # name -> Prop, so the scene generator can read sizes and pivots
 
 
@@ -33,9 +34,7 @@ class Prop(Doc):
 
     @property
     def pivot(self):
-        x0, y0, x1, y1 = self.box
-        w, h = self.size
-        return [round((self.pivot_pt[0] - x0) / w, 4), round((self.pivot_pt[1] - y0) / h, 4)]
+        return pivot_in(self.box, self.pivot_pt)
 
     @property
     def image(self):
@@ -46,21 +45,9 @@ class Prop(Doc):
         w, h = self.size
         note = '%s. %g x %g; pivot %s (%s).' % (self.note, w, h, self.pivot,
                                                'the point (%g, %g) of the drawing frame' % tuple(self.pivot_pt))
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
-                % (f(w), f(h), f(w), f(h), note.replace('--', '-')))
         s = self.sw
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(s), f(s * 0.7), f(s * 0.45)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n%s\n</g>\n' % (f(-x0), f(y1), '\n'.join(pbody))
-        os.makedirs(OUT_DIR, exist_ok=True)
         path = os.path.join(OUT_DIR, self.name + '.svg')
-        with open(path + '.tmp', 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
-        os.replace(path + '.tmp', path)
+        content.write(path, self.svg(w, h, note, (s, s * 0.7, s * 0.45), (1, 0, 0, -1, -x0, y1)))
         return path
 
     # small conveniences --------------------------------------------------------------------

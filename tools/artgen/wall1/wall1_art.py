@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from prop import *  # noqa: E402,F401
-from prop import Prop, REGISTRY, PAL, OUT, f, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d  # noqa: E402
+from prop import Prop, REGISTRY, OUT_DIR, PAL, OUT, f, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d  # noqa: E402
 
 import fixtures  # noqa: E402  (the walls' candle flame)
 
@@ -1223,5 +1223,4 @@ def main():
 
 if __name__ == '__main__':
     reg = main()
-    print('%d pictures in %s' % (len(reg), os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', '..',
-                                                                          'content', 'art', 'wall1'))))
+    print('%d pictures in %s' % (len(reg), OUT_DIR))

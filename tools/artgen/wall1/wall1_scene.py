@@ -11,11 +11,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(ROOT, 'tools', 'content'))
 import wall1_art  # noqa: E402
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene  # noqa: E402
+from hmart.scene import get_item, camera_zoom  # noqa: E402
 
 WALL = '/Cabin/Wall1Anchor/Wall1'
 ART = wall1_art.main()
@@ -23,10 +22,7 @@ ART = wall1_art.main()
 
 def sprite(name, order):
     p = ART[name]
-    s = {'image': p.image, 'order': order}
-    if p.pivot != [0.5, 0.5]:
-        s['pivot'] = p.pivot
-    return s
+    return hscene.sprite(p.image, order, p.pivot)
 
 
 def obj(name, pos=None, active=True, art=None, order=None, box=None, offset=None, children=None, comps=None,
@@ -55,28 +51,11 @@ def obj(name, pos=None, active=True, art=None, order=None, box=None, offset=None
 
 
 def zoom(now, to, mx, my, s, **extra):
-    c = {'type': 'CameraZoom', 'nowPosition': now, 'changePosition': to, 'backGround': WALL, 'moveX': mx,
-         'moveY': my, 'zoomX': s, 'zoomY': s, 'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(extra)
-    return c
+    return camera_zoom(to, WALL, (mx, my), s, now, **extra)
 
 
 def hotspot(name, pos, box, comp, active=True):
     return obj(name, pos, active=active, box=box, hotspot=True, comps=[comp])
-
-
-# Inventory images are created by the items scene; name them only once it is there.
-ITEMS_SCENE = os.path.join(ROOT, 'content', 'scenes', '05_items.json')
-ITEMS_TEXT = open(ITEMS_SCENE).read() if os.path.exists(ITEMS_SCENE) else ''
-
-
-def get_item(key, **extra):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    img = '/Main Camera/InventoryAnchor/Panel/%sImg' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    if img.rsplit('/', 1)[1] in ITEMS_TEXT:
-        c['itemImage'] = img
-    c.update(extra)
-    return c
 
 
 def text(n):
@@ -249,8 +228,8 @@ def wardrobe_views():
 
 def main():
     objects = overview() + cross_view() + tree_view() + tree_top_view() + wardrobe_views()
-    path = os.path.join(ROOT, 'content', 'scenes', '11_wall1.json')
-    scene_json.write(path, {'parent': WALL, 'objects': objects})
+    path = content.scenes('11_wall1.json')
+    hscene.write(path, {'parent': WALL, 'objects': objects})
     print(path)
 
 

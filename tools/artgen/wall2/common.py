@@ -9,29 +9,15 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'artgen', 'walls'))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
+sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 
-from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d, Doc,  # noqa: E402
-                 palettise)
+from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_d, smooth_d,  # noqa: E402
+                 Doc)
+from hmart import content  # noqa: E402
+from hmart.geom import rot as rot_pt, rots as rot_pts, arc_pts  # noqa: E402,F401
+from hmart.scene import num as rnd, get_item, pivot_in, sprite as scene_sprite  # noqa: E402,F401
 
-ART = os.path.join(REPO, 'content', 'art', 'wall2')
-
-
-def rot_pt(p, ang, c=(0, 0)):
-    a = math.radians(ang)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def rot_pts(points, ang, c=(0, 0)):
-    return [rot_pt(p, ang, c) for p in points]
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=16):
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+ART = content.art('wall2')
 
 
 class Prop(Doc):
@@ -66,8 +52,7 @@ class Prop(Doc):
         return 'url(#%s)' % cid
 
     def pivot_frac(self):
-        x0, y0, x1, y1 = self.box
-        return [round((self.pv[0] - x0) / (x1 - x0), 5), round((self.pv[1] - y0) / (y1 - y0), 5)]
+        return pivot_in(self.box, self.pv, 5)
 
     def save(self):
         x0, y0, x1, y1 = self.box
@@ -76,29 +61,13 @@ class Prop(Doc):
         fx, fy = self.pivot_frac()
         note = '%s. %s x %s, pivot [%s, %s] = wall point (%s, %s). %s' % (
             self.name, f(W), f(H), fx, fy, f(self.pv[0]), f(self.pv[1]), self.note)
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n<!-- %s -->\n'
-                % (f(W), f(H), f(W), f(H), note.replace('--', '-')))
-        style = ('<style>.o{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.t{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}'
-                 '.h{stroke:#0B0B10;stroke-width:%s;stroke-linejoin:round;stroke-linecap:round}</style>\n'
-                 % (f(sw), f(sw * 0.6), f(sw * 0.4)))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = '<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n' if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %s %s)">\n' % (f(-x0), f(y1)) + '\n'.join(pbody) + '\n</g>\n'
-        os.makedirs(ART, exist_ok=True)
-        path = os.path.join(ART, self.name + '.svg')
-        with open(path, 'w') as fh:
-            fh.write(head + style + defs + body + '</svg>\n')
+        text = self.svg(W, H, note, (sw, sw * 0.6, sw * 0.4), (1, 0, 0, -1, -x0, y1))
+        content.write(os.path.join(ART, self.name + '.svg'), text)
         return self
 
 
 def sprite(p, order, **kw):
-    s = {'image': 'wall2/%s.svg' % p.name, 'order': order}
-    fr = p.pivot_frac()
-    if abs(fr[0] - 0.5) > 1e-4 or abs(fr[1] - 0.5) > 1e-4:
-        s['pivot'] = fr
-    s.update(kw)
-    return s
+    return scene_sprite('wall2/%s.svg' % p.name, order, p.pivot_frac(), **kw)
 
 
 class Node:
@@ -138,33 +107,3 @@ class Node:
         if self.children:
             o['children'] = [c.to_json(self.x, self.y, self.z) for c in self.children]
         return o
-
-
-def rnd(v):
-    r = round(v, 4)
-    return int(r) if r == int(r) else r
-
-
-def text_ref(key):
-    return {'$text': 'items.' + key}
-
-
-def get_item(key, **kw):
-    c = {'type': 'GetItem', 'itemName': text_ref(key)}
-    img = item_image(key)
-    if img:
-        c['itemImage'] = img
-    c.update(kw)
-    return c
-
-
-def item_image(key):
-    """The inventory image's path, once the inventory scene holds it (the game refuses a missing one)."""
-    stem = ''.join(w[:1].upper() + w[1:] for w in key.split())
-    path = '/Main Camera/InventoryAnchor/Panel/%sImg' % stem
-    items = os.path.join(REPO, 'content', 'scenes', '05_items.json')
-    if os.path.exists(items):
-        with open(items) as fh:
-            if '"%sImg"' % stem in fh.read():
-                return path
-    return None

@@ -14,7 +14,8 @@ import axe  # noqa: E402
 import nut  # noqa: E402
 import arm  # noqa: E402
 import clock  # noqa: E402
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene  # noqa: E402
+from hmart.scene import camera_zoom  # noqa: E402
 
 WALL = '/Cabin/Wall2Anchor/Wall2'
 
@@ -37,9 +38,7 @@ def hotspots(wall):
     for name, c, size, pos, frame, s in HOTSPOTS:
         mx, my = MOVES[name]
         assert abs(mx + frame[0] * s) < 0.01 and abs(my + frame[1] * s) < 0.01, name
-        wall.add(Node(name, c[0], c[1], -20, hotspot=True, box=size, comps=[{
-            'type': 'CameraZoom', 'nowPosition': '', 'changePosition': pos, 'backGround': '..',
-            'moveX': mx, 'moveY': my, 'zoomX': s, 'zoomY': s, 'arrowNuber_Bottom1_Middle2_Top3_None4': 1}]))
+        wall.add(Node(name, c[0], c[1], -20, hotspot=True, box=size, comps=[camera_zoom(pos, '..', (mx, my), s)]))
 
 
 def main():
@@ -53,9 +52,8 @@ def main():
     clock.build(wall)
     objs = [c.to_json() for c in wall.children]
     scene = {'parent': WALL, 'objects': objs}
-    out = os.path.join(REPO, 'content', 'scenes', '12_wall2.json')
-    with open(out, 'w') as fh:
-        fh.write(scene_json.dumps(scene) + '\n')
+    out = content.scenes('12_wall2.json')
+    hscene.write(out, scene)
     n = sum(1 for _ in os.listdir(ART))
     print('wrote', out, 'and', n, 'pictures')
 

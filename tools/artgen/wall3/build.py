@@ -6,10 +6,7 @@
 Every object is placed by its wall position (x right, y up, origin at the wall centre); children's
 local positions are worked out from their parents'. Puzzle components that are not built yet are
 left out; their objects, colliders and state pictures are all here."""
-import glob
 import json
-import os
-import sys
 
 from w3base import *
 import art_front as F
@@ -17,36 +14,15 @@ import art_oven as O
 import art_cupboard as C
 import art_table as T
 
-sys.path.insert(0, os.path.join(REPO, 'tools', 'content'))
-import scene_json  # noqa: E402
+from hmart import content, scene as hscene
+from hmart.scene import get_item, camera_zoom, framing
 
-SCENE = os.path.join(REPO, 'content', 'scenes', '13_wall3.json')
+SCENE = content.scenes('13_wall3.json')
 BG = '..'   # every top-level object is a child of Wall3
 
 
-def img_exists(key):
-    """Whether some scene file already holds the item's inventory image."""
-    want = '"%sImg"' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    for p in glob.glob(os.path.join(REPO, 'content', 'scenes', '*.json')):
-        if p != SCENE and want in open(p, encoding='utf-8').read():
-            return True
-    return False
-
-
-def get_item(key, **extra):
-    c = {'type': 'GetItem', 'itemName': {'$text': 'items.' + key}}
-    if img_exists(key):
-        c['itemImage'] = '/Main Camera/InventoryAnchor/Panel/%sImg' % ''.join(w[:1].upper() + w[1:] for w in key.split())
-    c.update(extra)
-    return c
-
-
 def zoom(pos, fx, fy, s, **lists):
-    c = {'type': 'CameraZoom', 'nowPosition': '', 'changePosition': pos, 'backGround': BG,
-         'moveX': num(-fx * s), 'moveY': num(-fy * s), 'zoomX': s, 'zoomY': s,
-         'arrowNuber_Bottom1_Middle2_Top3_None4': 1}
-    c.update(lists)
-    return c
+    return camera_zoom(pos, BG, framing(fx, fy, s), s, **lists)
 
 
 def text(n, t=3):
@@ -300,8 +276,7 @@ def main():
     for name, (art, at) in sorted(arts.items()):
         art.save(art.note, at)
     scene = {'parent': '/Cabin/Wall3Anchor/Wall3', 'objects': [o.to_json() for o in objs]}
-    with open(SCENE, 'w', encoding='utf-8') as fh:
-        fh.write(scene_json.dumps(scene) + '\n')
+    hscene.write(SCENE, scene)
     print('%d objects at top level, %d pictures' % (len(objs), len(arts)))
 
 

@@ -5,16 +5,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
 from lib import *  # noqa: E402,F401
+from hmart import content  # noqa: E402
+from hmart.scene import num, pivot_in, sprite  # noqa: E402,F401
 
-ART_DIR = os.path.join(REPO, 'content', 'art', 'wall3')
-
-STYLE = ('<style>.o{stroke:#0B0B10;stroke-width:6;stroke-linejoin:round;stroke-linecap:round}'
-         '.t{stroke:#0B0B10;stroke-width:4;stroke-linejoin:round;stroke-linecap:round}'
-         '.h{stroke:#0B0B10;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}'
-         '.k{stroke:#0B0B10;stroke-width:2;stroke-linejoin:round;stroke-linecap:round}</style>\n')
+ART_DIR = content.art('wall3')
 
 
 class Prop(Doc):
@@ -25,23 +21,16 @@ class Prop(Doc):
         self.name, self.frame = name, tuple(int(round(v)) for v in frame)
 
     def pivot_for(self, x, y):
-        x0, y0, x1, y1 = self.frame
-        return [round((x - x0) / float(x1 - x0), 4), round((y - y0) / float(y1 - y0), 4)]
+        return pivot_in(self.frame, (x, y))
 
     def save(self, note, pivot_at):
         x0, y0, x1, y1 = self.frame
         W, H = x1 - x0, y1 - y0
         pv = self.pivot_for(*pivot_at)
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<!-- %s Frame: wall x %d..%d, y %d..%d. Pivot [%s, %s] = wall (%s, %s). -->\n' % (
-                    W, H, W, H, note.replace('--', '-'), x0, x1, y0, y1, pv[0], pv[1], f(pivot_at[0]),
-                    f(pivot_at[1])))
-        pdefs, pbody = palettise(self.defs, self.body)
-        defs = ('<defs>\n' + '\n'.join(pdefs) + '\n</defs>\n') if pdefs else ''
-        body = '<g transform="matrix(1 0 0 -1 %d %d)">\n' % (-x0, y1) + '\n'.join(pbody) + '\n</g>\n'
-        os.makedirs(ART_DIR, exist_ok=True)
-        with open(os.path.join(ART_DIR, self.name + '.svg'), 'w') as fh:
-            fh.write(head + STYLE + defs + body + '</svg>\n')
+        note = '%s Frame: wall x %d..%d, y %d..%d. Pivot [%s, %s] = wall (%s, %s).' % (
+            note, x0, x1, y0, y1, pv[0], pv[1], f(pivot_at[0]), f(pivot_at[1]))
+        text = self.svg(W, H, note, (6, 4, 3, 2), (1, 0, 0, -1, -x0, y1))
+        content.write(os.path.join(ART_DIR, self.name + '.svg'), text)
         return pv
 
     def rim(self, pts, alpha=0.7, width=3):
@@ -71,13 +60,8 @@ class Obj:
         if self.scale:
             o['scale'] = self.scale
         if self.art is not None:
-            sp = {'image': 'wall3/%s.svg' % self.art.name}
-            if self.order is not None:
-                sp['order'] = self.order
             pv = self.art.pivot_for(*(self.art_at or self.at))
-            if pv != [0.5, 0.5]:
-                sp['pivot'] = pv
-            o['sprite'] = sp
+            o['sprite'] = sprite('wall3/%s.svg' % self.art.name, self.order, pv)
         elif self.hotspot or self.empty_sprite:
             o['sprite'] = {}
         if self.box:
@@ -94,8 +78,3 @@ class Obj:
         if self.comps:
             o['components'] = self.comps
         return o
-
-
-def num(v):
-    v = round(float(v), 4)
-    return int(v) if v == int(v) else v

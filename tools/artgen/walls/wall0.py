@@ -2,6 +2,7 @@
 import sys
 from shell import *
 from fixtures import *
+from hmart import content
 
 NOTE = ('Wall 0, the left wall (hearth), 3840 x 2160, one unit per world unit, pivot centre. Wall point (x, y) '
         '= SVG (x + 1920, 1080 - y); everything below is drawn in wall units inside one flipping group. '
@@ -214,17 +215,11 @@ def garland(doc):
         doc.lines([[(x - 14, y + 6), (x + 14, y + 2)], [(x - 14, y - 12), (x + 14, y - 16)]], PAL['wood_xdk'], 3)
 
 
-def window(doc):
-    rng = doc.rng
-    doc.comment('left window: the night outside (moon, snow fall and visitors are objects), frost, frame')
-    gx0, gy0, gx1, gy1 = -1480, -20, -1020, 550
-    doc.glow(-1250, 260, 760, PAL['snowlit'], 0.10)
-    doc.poly(rect_pts(-1530, -72, -970, 602), PAL['wood0'], cls='o')
-    doc.poly(rect_pts(-1518, 560, -982, 590), PAL['wood1'], cls=None)
-    doc.poly(rect_pts(-1518, -60, -1490, 560), PAL['wood1'], cls=None)
+def window_glazing(doc, gx0, gy0, gx1, gy1, rng):
+    """The left window's glass over the night: sheen, frost, caked snow, sashes and muntins. The
+    hearth's window_frame prop (tools/artgen/wall0/hearth_views.py) is this again, laid over the
+    things outside the window."""
     glass = poly_d(rect_pts(gx0, gy0, gx1, gy1))
-    doc.path(glass, PAL['night0'], 'o')
-    night_view(doc, glass, gx0, gy0, gx1, gy1, rng)
     # pale sheen of the glass
     sheen = doc.lin(gx0, gy1, gx1, gy0, [(0, PAL['snowlit'], 0.12), (0.5, PAL['snowlit'], 0.02), (1, PAL['snowlit'], 0.10)])
     doc.path(glass, sheen)
@@ -241,6 +236,20 @@ def window(doc):
     doc.lines([[(-1257, gy0 + 16), (-1257, gy1 - 16)], [(gx0 + 16, 272), (gx1 - 16, 272)]], PAL['wood2'], 4,
               'opacity="0.7"')
     doc.lines([[(gx0 + 24, 284), (gx1 - 24, 284)]], PAL['snow'], 5, 'opacity="0.5"')
+
+
+def window(doc):
+    rng = doc.rng
+    doc.comment('left window: the night outside (moon, snow fall and visitors are objects), frost, frame')
+    gx0, gy0, gx1, gy1 = -1480, -20, -1020, 550
+    doc.glow(-1250, 260, 760, PAL['snowlit'], 0.10)
+    doc.poly(rect_pts(-1530, -72, -970, 602), PAL['wood0'], cls='o')
+    doc.poly(rect_pts(-1518, 560, -982, 590), PAL['wood1'], cls=None)
+    doc.poly(rect_pts(-1518, -60, -1490, 560), PAL['wood1'], cls=None)
+    glass = poly_d(rect_pts(gx0, gy0, gx1, gy1))
+    doc.path(glass, PAL['night0'], 'o')
+    night_view(doc, glass, gx0, gy0, gx1, gy1, rng)
+    window_glazing(doc, gx0, gy0, gx1, gy1, rng)
     # sill and apron
     doc.poly(rect_pts(-1575, -112, -925, -70), PAL['wood1'], cls='o')
     doc.poly(rect_pts(-1570, -76, -930, -62), PAL['wood2'], cls='h')
@@ -405,4 +414,4 @@ def main(out):
 
 
 if __name__ == '__main__':
-    print(main(sys.argv[1] if len(sys.argv) > 1 else 'wall0.svg'))
+    print(main(sys.argv[1] if len(sys.argv) > 1 else content.art('cabin', 'wall0.svg')))

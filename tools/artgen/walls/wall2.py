@@ -2,6 +2,7 @@
 import sys
 from shell import *
 from fixtures import *
+from hmart import content
 
 NOTE = ('Wall 2, the right wall (goat altar), 3840 x 2160, one unit per world unit, pivot centre. Wall point '
         '(x, y) = SVG (x + 1920, 1080 - y); everything below is drawn in wall units inside one flipping group. '
@@ -298,4 +299,4 @@ def main(out):
 
 
 if __name__ == '__main__':
-    print(main(sys.argv[1] if len(sys.argv) > 1 else 'wall2.svg'))
+    print(main(sys.argv[1] if len(sys.argv) > 1 else content.art('cabin', 'wall2.svg')))

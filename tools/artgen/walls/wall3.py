@@ -3,6 +3,7 @@ import os
 import sys
 from shell import *
 from fixtures import *
+from hmart import content
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall3'))
 import hole_surround  # noqa: E402  (the boards round the mouse hole, shared with the HoleFrontMask prop)
@@ -425,4 +426,4 @@ def main(out):
 
 
 if __name__ == '__main__':
-    print(main(sys.argv[1] if len(sys.argv) > 1 else 'wall3.svg'))
+    print(main(sys.argv[1] if len(sys.argv) > 1 else content.art('cabin', 'wall3.svg')))
