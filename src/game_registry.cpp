@@ -6,6 +6,7 @@
 #include "navigation/register.h"
 #include "platform/component_type.h"
 #include "platform/engine_components.h"
+#include "puzzles/register.h"
 #include "services/register.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -15,4 +16,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterNavigation(registry);
     RegisterBehaviours(registry);
     RegisterMenus(registry);
+    RegisterPuzzles(registry);
 }

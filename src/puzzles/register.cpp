@@ -1,0 +1,8 @@
+#include "puzzles/register.h"
+
+#include "platform/component_type.h"
+
+// One line per class, grouped by the file that holds it (one file per puzzle or prop group).
+void RegisterPuzzles(ComponentRegistry& r) {
+    (void)r;
+}
