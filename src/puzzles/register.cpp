@@ -5,4 +5,16 @@
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
     (void)r;
+
+    // ---- Locks, jigsaw and props -------------------------------------------------------------------
+
+
+    // ---- Kitchen, tree-top and wardrobe ------------------------------------------------------------
+
+
+    // ---- Tree, fireplace, globe and board ----------------------------------------------------------
+
+
+    // ---- Altar, bells and nutcrackers --------------------------------------------------------------
+
 }

@@ -10,6 +10,7 @@
 #include "navigation/camera_zoom.h"
 #include "platform/content_loader.h"
 #include "platform/scene.h"
+#include "services/data_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +133,11 @@ bool ShippedGame::Select(std::string_view key) {
             return gm().inventory.inventorySelectString == key;
         }
     return false;
+}
+
+void ShippedGame::SaveNow() {
+    DataManager::Instance().SaveData(1);
+    game.Step();
 }
 
 ShippedGame::Files ShippedGame::SavedFiles() {

@@ -56,7 +56,10 @@ public:
     // Selects the item `key` by clicking its slot; false when it is not carried or not on the page
     // shown.
     bool Select(std::string_view key);
-    // The progress and options files, as a next start would find them.
+    // Saves the progress now, as the game's own save points do (DataManager.SaveData(1)).
+    void SaveNow();
+    // The progress and options files, as a next start would find them. Written into a folder of
+    // tests/content/walk/saves/, they are the start of a walk that begins later in the night.
     Files SavedFiles();
 
 private:
