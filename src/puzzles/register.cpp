@@ -1,6 +1,7 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/snow_globe.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -13,6 +14,11 @@ void RegisterPuzzles(ComponentRegistry& r) {
 
 
     // ---- Tree, fireplace, globe and board ----------------------------------------------------------
+    r.Add<SnowGlobeNumber1>("SnowGlobeNumber1").Sound(33, "a wheel rolls").Sound(4, "the lock opens").Music(0, "the music box inside the globe");
+    r.Add<SnowGlobeNumber2>("SnowGlobeNumber2").Sound(33, "a wheel rolls");
+    r.Add<SnowGlobeNumber3>("SnowGlobeNumber3").Sound(33, "a wheel rolls").Sound(4, "the lock opens");
+    r.Add<SnowGlobeBreak>("SnowGlobeBreak");
+    r.Add<SnowGlobeSnow>("SnowGlobeSnow");
 
 
     // ---- Altar, bells and nutcrackers --------------------------------------------------------------

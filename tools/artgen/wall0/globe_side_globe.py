@@ -4,7 +4,7 @@
 import math
 
 from globe_side_lib import *  # noqa: F401,F403
-from globe_side_scene import node, get_item, text
+from globe_side_scene import WALL, node, get_item, text
 
 GC = (34.0, 73.0)       # globe centre
 GR = 100.0              # glass radius
@@ -163,11 +163,19 @@ def snow_ground():
     d.write_prop('Snow ground of the snowman interior (GlobeSnowGround); near-white so the red-snow tint colours it.')
 
 
+# The snowfall's numbers are fixed: flakes start at local y 128 across x -97.5 .. 97.5, fall 153 and
+# are scaled to 5-8 %. The parent's scale and offset fit that column inside the glass, and the flake
+# is drawn large enough that 5-8 % of it, at that scale, is a flake of about three units.
+SNOW_SCALE = 0.62
+SNOW_DY = -45.0
+FLAKE_R = 36.0
+
+
 def flake():
-    b = Box(GC[0] - 4, GC[1] - 4, GC[0] + 4, GC[1] + 4)
+    b = Box(GC[0] - FLAKE_R - 4, GC[1] - FLAKE_R - 4, GC[0] + FLAKE_R + 4, GC[1] + FLAKE_R + 4)
     d = PropDoc('globe_snow_flake', b, 0.6)
-    d.path(circle_d(GC[0], GC[1], 2.2), '#FFFFFF', None)
-    d.path(circle_d(GC[0] - 0.6, GC[1] + 0.6, 1.0), '#E8EEF2')
+    d.path(circle_d(GC[0], GC[1], FLAKE_R), '#FFFFFF', None)
+    d.path(circle_d(GC[0] - FLAKE_R * 0.27, GC[1] + FLAKE_R * 0.27, FLAKE_R * 0.45), '#E8EEF2')
     d.write_prop('One snow flake inside the globe (GlobeSnowFlakeTemplate), white for the tint.')
     return b
 
@@ -407,28 +415,69 @@ def globe_all():
     flash()
 
 
-def wheels(prefix, parent, xs):
+ROLL = 30.25      # how far a new digit rolls up into place (the wheels' fixed moveY)
+GLOBE_VIEW = 'Snow Globe'
+PLANCHETTE = '/Screens/WhizzerBoard/PlanchetteOnBoard'
+SHADOW = '/Cabin/Wall1Anchor/Wall1/ShadowFigure'
+
+
+def wheels(prefix, parent, xs, test):
+    """One lock: a wheel per x, the last one testing the lock with `test` (its own settings). Each
+    wheel's digits hang under a strip one roll below the wheel's centre, so a digit rolled in from the
+    strip's origin comes to rest on the wheel."""
     out = []
+    names = ['%s%d' % (prefix, i + 1) for i in range(len(xs))]
     for i, x in enumerate(xs):
-        name = '%s%d' % (prefix, i + 1)
+        name = names[i]
         digits = [node('%s_%d' % (name, n), at=(x, WHEEL_Y), z=-0.5, art='globe_digit_%d' % n, order=32,
                        active=(n == 0)) for n in range(10)]
-        out.append(node(name, at=(x, WHEEL_Y), z=-7, art='globe_wheel', order=31, col=(30, 36), children=digits))
+        wheel = {'type': 'SnowGlobeNumber2', 'nowPosition': GLOBE_VIEW,
+                 'numbers': ['%s_Strip/%s_%d' % (name, name, n) for n in range(10)], 'moveY': ROLL, 'moveTime': 0.3}
+        if i == len(xs) - 1:
+            wheel.update(test(names))
+        strip = node('%s_Strip' % name, at=(x, WHEEL_Y - ROLL), z=-7.5, children=digits)
+        out.append(node(name, at=(x, WHEEL_Y), z=-7, art='globe_wheel', order=31, col=(30, 36), comps=[wheel],
+                        children=[strip]))
     return node(parent, at=(GC[0], WHEEL_Y), z=-7, children=out)
+
+
+def lock_paths(group, names, digits):
+    base = WALL + '/GlobeIntact/' + group
+    return {'answers': ['%s/%s/%s_Strip/%s_%d' % (base, n, n, n, d) for n, d in zip(names, digits)],
+            'buttons': ['%s/%s' % (base, n) for n in names]}
+
+
+def lock1(names):
+    comp = {'type': 'SnowGlobeNumber1'}
+    comp.update(lock_paths('G0/Lock1Wheels', names, (7, 3, 9, 1)))
+    comp.update({'clearDelayTime': 0.6, 'zoomTime': 2, 'fadeInTime': 0.5, 'zoomDelayTime': 1,
+                 'changeNowPosition': 'Inside the Snow Globe', 'fadeOutTime': 1, 'planchette': PLANCHETTE})
+    return comp
+
+
+def lock2(names):
+    comp = {'type': 'SnowGlobeNumber3'}
+    comp.update(lock_paths('G1/Lock2Wheels', names, (4, 1, 3)))
+    comp.update({'clearDelayTime': 0.5, 'snowGlobes': [WALL + '/GlobeIntact/G1/Lock2Wheels', WALL + '/GlobeBreakFlash'],
+                 'shadow': SHADOW})
+    return comp
 
 
 def scene():
     ex, ey, ew, eh = ENGRAVE
     gz = -3  # the globe's layers
     g0 = node('G0', art='globe_g0_cabin', order=15, at=GC, z=gz, children=[
-        wheels('W', 'Lock1Wheels', LOCK1_X),
+        wheels('W', 'Lock1Wheels', LOCK1_X, lock1),
         node('Lock1Engraving', art='globe_engraving_1', order=30, z=-6, col=(ex, ey, ew, eh),
              comps=[text(29)])])
     g1 = node('G1', art='globe_g1_snowman', order=16, at=GC, z=gz, active=False, children=[
-        node('GlobeSnowParent', at=GC, z=gz - 0.2),
+        node('GlobeSnowParent', at=(GC[0], GC[1] + SNOW_DY), z=gz - 0.2, scale=SNOW_SCALE, comps=[{
+            'type': 'SnowGlobeSnow', 'snowParent': WALL + '/GlobeIntact/G1/GlobeSnowParent',
+            'snowOriginal': WALL + '/GlobeIntact/G1/GlobeSnowFlakeTemplate', 'snowMoveMinTime': 1.5,
+            'snowMoveMaxTime': 2.5, 'snowInterval': 0.12}]),
         node('GlobeSnowFlakeTemplate', art='globe_snow_flake', order=17, z=gz - 0.2, active=False),
         node('GlobeSnowGround', art='globe_snow_ground', order=15, at=GC, z=gz),
-        wheels('V', 'Lock2Wheels', LOCK2_X),
+        wheels('V', 'Lock2Wheels', LOCK2_X, lock2),
         node('Lock2Engraving', art='globe_engraving_2', order=30, z=-6, col=(ex, ey, ew, eh),
              comps=[text(30)])])
     sky = node('GlobeSky', art='globe_sky', order=12, at=GC, z=gz + 0.5, children=[
@@ -442,5 +491,7 @@ def scene():
             node('BloodPool', art='globe_blood_pool', order=22, z=-8, col=(GC[0] + 10, -70, 200, 120),
                  comps=[get_item('Blood', needItemString='Empty glass', useItem=True, falseTextNumber=33,
                                  falseStringTime=3)])]),
-        node('GlobeBreakFlash', art='globe_break_flash', order=45, at=GC, z=-9, active=False),
+        node('GlobeBreakFlash', art='globe_break_flash', order=45, at=GC, z=-9, active=False, comps=[{
+            'type': 'SnowGlobeBreak', 'snowGlobes': [WALL + '/GlobeIntact', WALL + '/GlobeBroken'],
+            'breakSfxNumber': 27, 'fadeTime': 0.25}]),
     ]

@@ -11,7 +11,7 @@ WALL = '/Cabin/Wall0Anchor/Wall0'
 
 
 def node(name, at=None, z=0.0, art=None, order=None, col=None, active=True, comps=None, children=None,
-         hotspot=False, sprite=None):
+         hotspot=False, sprite=None, scale=None):
     """One object. at: wall (x, y) of the object (default: its picture's box centre); z: wall-relative
     depth; col: collider as (cx, cy, w, h) in wall units, or (w, h) centred on the object."""
     n = {'name': name}
@@ -35,6 +35,8 @@ def node(name, at=None, z=0.0, art=None, order=None, col=None, active=True, comp
         if abs(cx - at[0]) > 1e-6 or abs(cy - at[1]) > 1e-6:
             c['offset'] = [r(cx - at[0]), r(cy - at[1])]
         n['collider'] = c
+    if scale is not None:
+        n['scale'] = [r(scale), r(scale), 1]
     if comps:
         n['components'] = comps
     if children:
@@ -48,6 +50,8 @@ def finalize(n, parent=(0.0, 0.0, 0.0)):
     if 'active' in n:
         out['active'] = n['active']
     out['position'] = [r(ax - parent[0]), r(ay - parent[1]), r(az - parent[2])]
+    if 'scale' in n:
+        out['scale'] = n['scale']
     for k in ('sprite', 'collider', 'components'):
         if k in n:
             out[k] = n[k]

@@ -1,0 +1,79 @@
+// A stage for the puzzles of the tree, the fireplace, the globe and the board: the controller scene
+// of tests/core/controller_fixture.h with the inventory, every sound effect 0 to 89 playable (each
+// its own clip "sfx/N", 0.5 s long), and the puzzle's own objects from `roots` (a JSON list of root
+// objects). The first frame has run when a PuzzleStage is made; the position is then `position`.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../core/controller_fixture.h"
+
+constexpr int kPuzzleSounds = 90;
+
+// Every sound effect number its own clip: the controller fixture's list stops at 31.
+inline HeadlessGame PuzzleGameFor(const std::string& roots) {
+    HeadlessGame game = fixtures::FixtureEngine();
+    for (int i = 0; i < kPuzzleSounds; ++i) game.AddClip("sfx/" + std::to_string(i), 0.5);
+    nlohmann::json scene = nlohmann::json::parse(fixtures::InventorySceneJson(roots));
+    for (auto& root : scene)
+        if (root["name"] == "AudioManager") {
+            nlohmann::json list = nlohmann::json::array();
+            for (int i = 0; i < kPuzzleSounds; ++i) list.push_back("sfx/" + std::to_string(i));
+            root["components"][0]["sfxClip"] = list;
+        }
+    game.LoadText(scene.dump(), "puzzle.json");
+    return game;
+}
+
+class PuzzleStage : public InventoryFixture {
+public:
+    explicit PuzzleStage(const std::string& roots, std::optional<std::string> position = std::nullopt)
+        : InventoryFixture(PuzzleGameFor(roots)) {
+        gm().nowPosition = std::move(position);
+        ClearSounds();
+    }
+
+    // The sound effects played since the stage was made (or the last ClearSounds), by number.
+    std::vector<int> Sounds() const {
+        std::vector<int> out;
+        const auto& history = const_cast<HeadlessGame&>(game).audio().History();
+        for (size_t i = soundsFrom_; i < history.size(); ++i) {
+            const std::string& clip = history[i].clip;
+            if (clip.rfind("sfx/", 0) == 0) out.push_back(std::stoi(clip.substr(4)));
+        }
+        return out;
+    }
+    bool MusicPlayed(int n) const {
+        for (const auto& h : const_cast<HeadlessGame&>(game).audio().History())
+            if (h.clip == "bgm/" + std::to_string(n)) return true;
+        return false;
+    }
+    void ClearSounds() { soundsFrom_ = game.audio().History().size(); }
+
+    bool Shown(std::string_view path) { return Obj(path).ActiveInHierarchy(); }
+    Vec3 At(std::string_view path) { return Obj(path).LocalPosition(); }
+    // Selects a fixture item, taking it first when it is not held yet.
+    void Hold(std::string_view key) {
+        int slot = SlotOf(key);
+        if (slot < 0) {
+            Give(key);
+            game.Advance(1.0);  // the panel's hint plays out
+            slot = SlotOf(key);
+        }
+        Select(slot);
+    }
+    int SlotOf(std::string_view key) {
+        for (int slot = 0; slot < 10; ++slot)
+            if (inv().haveItem[slot] == std::string(key)) return slot;
+        return -1;
+    }
+
+private:
+    size_t soundsFrom_ = 0;
+};
+
