@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Writes the save fixtures of the walks that start later in the night.
+
+    python3 tests/content/walk/saves/make_saves.py [build/hollowmere-replay]
+
+Each fixture is the save of a new game (first_night.txt played to its end) with the story states a
+puzzle needs set by name and the items it needs in the pockets: what the player would have after
+the puzzles before it. The saved lists are positional; their names come from
+tools/content/saved_lists.json, the item names from content/text.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..', '..'))
+LISTS = json.load(open(os.path.join(ROOT, 'tools', 'content', 'saved_lists.json')))
+CLOCK = ['ClockState%02d' % n for n in range(15)]
+
+# name: (flags shown, flags hidden, items held, clock state)
+FIXTURES = {
+    # the planchette lies on the spirit board: globe lock 1 can open
+    'globe_lock1': (['PlanchetteOnBoard'], [], [], 7),
+    # the snowman is done and the shadow has risen: globe lock 2 can open; the empty glass is held
+    'globe_lock2': (['G1', 'ShadowFigure', 'ReindeerGroup', 'LeftSillSnow', 'PlanchetteOnBoard'], ['G0'],
+                    ['Empty glass'], 14),
+}
+
+
+def item_names():
+    """Every item's name per language, in the languages' order, by key."""
+    text = os.path.join(ROOT, 'content', 'text')
+    tables = [json.load(open(os.path.join(text, lang + '.json')))['items']
+              for lang in json.load(open(os.path.join(text, 'languages.json')))]
+    return {key: [t[key] for t in tables] for key in tables[0]}
+
+
+def base_save(replay):
+    data = tempfile.mkdtemp()
+    subprocess.run([replay, '--data', data, os.path.join(ROOT, 'tests', 'content', 'walk', 'first_night.txt')],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return open(os.path.join(data, 'save0')).read(), json.load(open(os.path.join(data, 'save1')))
+
+
+def make(save, shown, hidden, items, clock, names):
+    for key, flags in (('objectActive0', 'onOffObjects0'), ('objectActive1', 'onOffObjects1'),
+                       ('objectActive2', 'onOffObjects2')):
+        for i, name in enumerate(LISTS[flags]):
+            if name in shown:
+                save[key][i] = True
+            if name in hidden:
+                save[key][i] = False
+            if name in CLOCK:
+                save[key][i] = name == CLOCK[clock]
+    languages = len(save['haveItemNames']) // 10
+    for key in items:
+        slot = save['haveItem'].index('')
+        save['haveItem'][slot] = key
+        for lang in range(languages):
+            save['haveItemNames'][lang * 10 + slot] = names[key][lang]
+        image = LISTS['itemImage'].index(''.join(w.capitalize() for w in key.split()) + 'Img')
+        save['itemImages'][image] = True
+        save['itemImageX'][image] = 0.0 if slot < 5 else 964.0
+        save['itemImageY'][image] = 1260.0 - 730.0 * (slot % 5)
+    return save
+
+
+def main():
+    replay = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'hollowmere-replay')
+    options, base = base_save(replay)
+    names = item_names()
+    for fixture, (shown, hidden, items, clock) in FIXTURES.items():
+        out = os.path.join(HERE, fixture)
+        os.makedirs(out, exist_ok=True)
+        save = make(json.loads(json.dumps(base)), set(shown), set(hidden), items, clock, names)
+        open(os.path.join(out, 'save0'), 'w').write(options)
+        open(os.path.join(out, 'save1'), 'w').write(json.dumps(save, ensure_ascii=False, separators=(',', ':')))
+        print('wrote', out)
+
+
+if __name__ == '__main__':
+    main()
