@@ -2,6 +2,7 @@
 
 #include "platform/component_type.h"
 #include "puzzles/snow_globe.h"
+#include "puzzles/spirit_board.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -19,6 +20,8 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SnowGlobeNumber3>("SnowGlobeNumber3").Sound(33, "a wheel rolls").Sound(4, "the lock opens");
     r.Add<SnowGlobeBreak>("SnowGlobeBreak");
     r.Add<SnowGlobeSnow>("SnowGlobeSnow");
+    r.Add<ActivePlanchette>("ActivePlanchette").Sound(5, "the planchette is laid");
+    r.Add<WhizzerBoard>("WhizzerBoard");
 
 
     // ---- Altar, bells and nutcrackers --------------------------------------------------------------

@@ -1,6 +1,6 @@
 // A stage for the puzzles of the tree, the fireplace, the globe and the board: the controller scene
 // of tests/core/controller_fixture.h with the inventory, every sound effect 0 to 89 playable (each
-// its own clip "sfx/N", 0.5 s long), and the puzzle's own objects from `roots` (a JSON list of root
+// its own clip "sfx/N", 0.5 s long), the cabin clock's fifteen states /Cabin/Clock/Hands0..14, and the puzzle's own objects from `roots` (a JSON list of root
 // objects). The first frame has run when a PuzzleStage is made; the position is then `position`.
 #pragma once
 
@@ -20,12 +20,25 @@ inline HeadlessGame PuzzleGameFor(const std::string& roots) {
     HeadlessGame game = fixtures::FixtureEngine();
     for (int i = 0; i < kPuzzleSounds; ++i) game.AddClip("sfx/" + std::to_string(i), 0.5);
     nlohmann::json scene = nlohmann::json::parse(fixtures::InventorySceneJson(roots));
-    for (auto& root : scene)
+    for (auto& root : scene) {
+        if (root["name"] == "Cabin")  // fifteen states of the cabin clock, as in the game
+            for (auto& child : root["children"])
+                if (child["name"] == "Clock") {
+                    child["children"] = nlohmann::json::array();
+                    for (int i = 0; i < 15; ++i)
+                        child["children"].push_back({{"name", "Hands" + std::to_string(i)}, {"active", i == 0}});
+                }
+        if (root["name"] == "GameManager") {
+            nlohmann::json hands = nlohmann::json::array();
+            for (int i = 0; i < 15; ++i) hands.push_back("/Cabin/Clock/Hands" + std::to_string(i));
+            root["components"][0]["clockHands"] = hands;
+        }
         if (root["name"] == "AudioManager") {
             nlohmann::json list = nlohmann::json::array();
             for (int i = 0; i < kPuzzleSounds; ++i) list.push_back("sfx/" + std::to_string(i));
             root["components"][0]["sfxClip"] = list;
         }
+    }
     game.LoadText(scene.dump(), "puzzle.json");
     return game;
 }
@@ -55,6 +68,12 @@ public:
     }
     void ClearSounds() { soundsFrom_ = game.audio().History().size(); }
 
+    // The cabin clock's state: the one entry of its hands shown.
+    int Clock() {
+        for (int i = 0; i < gm().clockHands.size(); ++i)
+            if (gm().clockHands[i]->ActiveSelf()) return i;
+        return -1;
+    }
     bool Shown(std::string_view path) { return Obj(path).ActiveInHierarchy(); }
     Vec3 At(std::string_view path) { return Obj(path).LocalPosition(); }
     // Selects a fixture item, taking it first when it is not held yet.

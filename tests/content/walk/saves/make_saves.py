@@ -21,6 +21,8 @@ CLOCK = ['ClockState%02d' % n for n in range(15)]
 
 # name: (flags shown, flags hidden, items held, clock state)
 FIXTURES = {
+    # the bells have given up the planchette
+    'spirit_board': ([], [], ['Planchette'], 5),
     # the planchette lies on the spirit board: globe lock 1 can open
     'globe_lock1': (['PlanchetteOnBoard'], [], [], 7),
     # the snowman is done and the shadow has risen: globe lock 2 can open; the empty glass is held
