@@ -3,6 +3,7 @@
 #include "platform/component_type.h"
 #include "puzzles/snow_globe.h"
 #include "puzzles/spirit_board.h"
+#include "puzzles/tree_ornaments.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -22,6 +23,7 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SnowGlobeSnow>("SnowGlobeSnow");
     r.Add<ActivePlanchette>("ActivePlanchette").Sound(5, "the planchette is laid");
     r.Add<WhizzerBoard>("WhizzerBoard");
+    r.Add<ChristmasTreeOrnament>("ChristmasTreeOrnament").Sound(5, "an ornament hangs").Sound(81, "a present lands");
 
 
     // ---- Altar, bells and nutcrackers --------------------------------------------------------------

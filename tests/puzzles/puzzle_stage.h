@@ -1,6 +1,7 @@
 // A stage for the puzzles of the tree, the fireplace, the globe and the board: the controller scene
 // of tests/core/controller_fixture.h with the inventory, every sound effect 0 to 89 playable (each
-// its own clip "sfx/N", 0.5 s long), the cabin clock's fifteen states /Cabin/Clock/Hands0..14, and the puzzle's own objects from `roots` (a JSON list of root
+// its own clip "sfx/N", 0.5 s long), the cabin clock's fifteen states /Cabin/Clock/Hands0..14,
+// a data manager (so that a save writes "save1"), and the puzzle's own objects from `roots` (a JSON list of root
 // objects). The first frame has run when a PuzzleStage is made; the position is then `position`.
 #pragma once
 
@@ -39,6 +40,26 @@ inline HeadlessGame PuzzleGameFor(const std::string& roots) {
             root["components"][0]["sfxClip"] = list;
         }
     }
+    // A data manager, for the puzzles that save: its options panel's sliders out of sight, and the
+    // saved lists holding only the stage's box.
+    nlohmann::json sliders = nlohmann::json::array();
+    for (auto [name, operation] : {std::pair{"Master", "MasterSoundVolume"}, {"Music", "BGMSoundVolume"},
+                                   {"Effects", "SFXSoundVolume"}})
+        sliders.push_back({{"name", name}, {"position", {0, -5000}}, {"collider", {{"box", {400, 40}}}},
+                           {"components", {{{"type", "Slider"}, {"length", 400}, {"minValue", -20}, {"maxValue", 0},
+                                            {"value", 0}, {"target", "/AudioManager"}, {"component", "AudioManager"},
+                                            {"operation", operation}}}}});
+    sliders.push_back({{"name", "LanguageMark"}});
+    sliders.push_back({{"name", "ResolutionMark"}});
+    scene.push_back({{"name", "Options"}, {"children", sliders}});
+    scene.push_back({{"name", "DataManager"},
+                     {"components", {{{"type", "DataManager"}, {"languageCheck", "/Options/LanguageMark"},
+                                      {"resolutionCheck", "/Options/ResolutionMark"},
+                                      {"materSlider", "/Options/Master"}, {"bgmSlider", "/Options/Music"},
+                                      {"sfxSlider", "/Options/Effects"}, {"onOffObjects0", {"/Cabin/Box"}},
+                                      {"onOffObjects1", {"/Cabin/Box"}}, {"onOffObjects2", {"/Cabin/Box"}},
+                                      {"itemImage", {std::string(fixtures::kPanel) + "/Axe"}},
+                                      {"inventoryArrow", std::string(fixtures::kInventory) + "/Next"}}}}});
     game.LoadText(scene.dump(), "puzzle.json");
     return game;
 }
@@ -66,6 +87,7 @@ public:
             if (h.clip == "bgm/" + std::to_string(n)) return true;
         return false;
     }
+    bool Saved() { return game.storage().Exists("save1"); }
     void ClearSounds() { soundsFrom_ = game.audio().History().size(); }
 
     // The cabin clock's state: the one entry of its hands shown.

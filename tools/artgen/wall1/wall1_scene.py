@@ -154,7 +154,7 @@ def tree_view():
     return [
         obj('TinselGarland', (880, -335, -11), art='tinsel_garland', order=60, box=[200, 44], offset=[5, -15],
             comps=[sfx(34)]),
-        obj('TreeOrnamentCollider', (630, 50, -8), box=[900, 860], hotspot=True),
+        obj('TreeOrnamentCollider', (630, 50, -8), box=[900, 860], hotspot=True, comps=[ornaments()]),
         obj('HookTags', (630, -490, -9), art='hook_tags', order=30, box=[300, 120], offset=[0, -10],
             comps=[text(39)]),
     ] + hung + [
@@ -167,6 +167,19 @@ def tree_view():
         ]),
         obj('GiftBoxesAtRest', (0, 0, 0), active=False, children=gift_children()),
     ]
+
+
+def ornaments():
+    w = WALL + '/'
+    hung = [w + n for n in ('HungAngel', 'HungCane', 'HungBell', 'HungBauble')]
+    return {'type': 'ChristmasTreeOrnament', 'nowPosition': 'Christmas Tree',
+            'itemStrings': ['Glass angel', 'Candy cane', 'Silver bell', 'Red bauble'], 'ornaments': hung,
+            'answers': hung, 'treeZoom': w + 'ChristmasTreeHotspot', 'antiClick': w + 'TreeAntiClick',
+            'clearDelayTime': 1.5, 'giftBoxDropDelayTime': 0.5,
+            'giftBoxs': [w + 'FallingBoxes', w + 'GiftBoxesAtRest'] + [w + 'FallingBoxes/FallingBox%d' % i
+                                                                      for i in range(1, 5)],
+            'giftBoxMoveY1': -900, 'giftBoxMoveTime1': 0.45, 'giftBoxMoveY2': 40, 'giftBoxMoveTime2': 0.1,
+            'rudolf': '/Cabin/Wall0Anchor/Wall0/ReindeerGroup', 'rabbit': '/Cabin/Wall0Anchor/Wall0/RabbitHead'}
 
 
 def gift_children():

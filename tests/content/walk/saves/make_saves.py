@@ -21,6 +21,10 @@ CLOCK = ['ClockState%02d' % n for n in range(15)]
 
 # name: (flags shown, flags hidden, items held, clock state)
 FIXTURES = {
+    # Santa's sack and the black rose bush have given up the four ornaments
+    'tree_ornaments': (['ReindeerGroup', 'ReindeerHeadBare', 'SantaInFire', 'CrossOnSanta', 'PotOverviewBloom', 'SackOpen'],
+                       ['ReindeerHeadAxe', 'PotOverviewFrozen', 'SackClosed'],
+                       ['Glass angel', 'Candy cane', 'Silver bell', 'Red bauble'], 10),
     # the bells have given up the planchette
     'spirit_board': ([], [], ['Planchette'], 5),
     # the planchette lies on the spirit board: globe lock 1 can open
@@ -57,6 +61,10 @@ def make(save, shown, hidden, items, clock, names):
             if name in CLOCK:
                 save[key][i] = name == CLOCK[clock]
     languages = len(save['haveItemNames']) // 10
+    if items:  # the fixture's items, in its order from slot 0, instead of the first night's
+        save['haveItem'] = [''] * 10
+        save['haveItemNames'] = [''] * (10 * languages)
+        save['itemImages'] = [False] * len(save['itemImages'])
     for key in items:
         slot = save['haveItem'].index('')
         save['haveItem'][slot] = key
