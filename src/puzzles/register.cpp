@@ -1,6 +1,7 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/growing_plants.h"
 #include "puzzles/snow_globe.h"
 #include "puzzles/spirit_board.h"
 #include "puzzles/tree_ornaments.h"
@@ -23,6 +24,8 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SnowGlobeSnow>("SnowGlobeSnow");
     r.Add<ActivePlanchette>("ActivePlanchette").Sound(5, "the planchette is laid");
     r.Add<WhizzerBoard>("WhizzerBoard");
+    r.Add<GrowPlant1>("GrowPlant1");
+    r.Add<GrowPlant2>("GrowPlant2");
     r.Add<ChristmasTreeOrnament>("ChristmasTreeOrnament").Sound(5, "an ornament hangs").Sound(81, "a present lands");
 
 

@@ -40,8 +40,12 @@ def pot_screen():
                 'trueTextNumber': 21, 'trueTextTime': 3, 'trueOnObjects': ['/Screens/Pot/PotWater'],
                 'trueOffObjects': ['/Screens/Pot/FrozenSoil'],
                 'falseTextNumber': 22, 'falseTextTime': 3, 'falseSoundNumber': 6}]),
-        # GrowPlant2 goes here; its water is this object itself
-        obj('PotWater', [sx, sy - 30, -7], hidden=True, sprite=spr('pot/pot_water.svg', 32, [0.5, 0.25])),
+        obj('PotWater', [sx, sy - 30, -7], hidden=True, sprite=spr('pot/pot_water.svg', 32, [0.5, 0.25]), components=[{
+            'type': 'GrowPlant2', 'delayTime1': 0.5, 'water': '/Screens/Pot/PotWater', 'waterMoveX': 0,
+            'waterMoveY': -40, 'waterChangeScaleTime': 1.5, 'delayTime2': 0.5, 'fadeInTime': 0.8, 'delayTime3': 0.5,
+            'sfxNumber': 32, 'sfxDelayTime': 0.5,
+            'pot': ['/Cabin/Wall0Anchor/Wall0/PotOverviewFrozen', '/Cabin/Wall0Anchor/Wall0/PotOverviewBloom'],
+            'fadeOutTime': 1}]),
     ])
 
 

@@ -226,7 +226,14 @@ def table_view():
                    empty_sprite=True, active=False,
                    comps=[get_item('Bottle of water', offObjects=['../Bottle8'])]))
     mouth = T.POT_MOUTH
-    seed_parent = Obj('PotSeedParent', (mouth[0], -196), -2, active=False, kids=[
+    w = '/Cabin/Wall3Anchor/Wall3/'
+    # on both the seed and the water: the one placed second grows the moonflower
+    grow = {'type': 'GrowPlant1', 'seedParent': w + 'PotSeedParent', 'seed': w + 'PotSeedParent/PotSeed',
+            'water': w + 'PotWaterPoured', 'soil': w + 'PotSoilMound', 'seedDelayTime': 0.5, 'seedMoveY': -30,
+            'seedMoveTime': 1, 'waterDelayTime': 0.3, 'waterMoveX': 0, 'waterMoveY': -20, 'waterChangeScaleTime': 1.2,
+            'growDelayTime': 0.4, 'plants': [w + 'Sprout%d' % n for n in (1, 2, 3)], 'growTime': 3,
+            'potPlant': w + 'PotMoonflower'}
+    seed_parent = Obj('PotSeedParent', (mouth[0], -196), -2, active=False, comps=[grow], kids=[
         Obj('PotSeed', (mouth[0], -196), 0, T.pot_seed(), 33, art_at=(0, 0))])
     flower = Obj('PotMoonflower', (mouth[0], -236), -2, T.moonflower(), 33, active=False,
                  comps=[{'type': 'OnEnableObjectOnOff', 'offObjects': ['../PotSoilMound'], 'delayTime': 0}],
@@ -241,7 +248,7 @@ def table_view():
                     'falseSoundNumber': 0}]),
         Obj('PotSoilMound', (mouth[0], -246), -1, T.pot_soil(), 31),
         seed_parent,
-        Obj('PotWaterPoured', (mouth[0], -226), -2, T.pot_water(), 32, active=False),
+        Obj('PotWaterPoured', (mouth[0], -226), -2, T.pot_water(), 32, active=False, comps=[grow]),
         Obj('Sprout1', (mouth[0], -236), -2, T.sprout(1), 33, active=False),
         Obj('Sprout2', (mouth[0], -236), -2, T.sprout(2), 33, active=False),
         Obj('Sprout3', (mouth[0], -236), -2, T.sprout(3), 33, active=False),

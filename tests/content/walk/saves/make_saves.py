@@ -21,6 +21,11 @@ CLOCK = ['ClockState%02d' % n for n in range(15)]
 
 # name: (flags shown, flags hidden, items held, clock state)
 FIXTURES = {
+    # the cut turkey's seed and the bottle puzzle's four measures of water
+    'moonflower': (['RoastedTurkeyGroup', 'RoastedCut', 'FireboxFire'], ['RoastedWhole', 'Bottle8'],
+                   ['Seed', 'Bottle of water'], 1),
+    # the burner has boiled the icicle
+    'frozen_pot': (['ShadowFigure', 'VotiveBurner', 'BurnerFlame'], ['GlassWithIce'], ['Boiling water'], 14),
     # Santa's sack and the black rose bush have given up the four ornaments
     'tree_ornaments': (['ReindeerGroup', 'ReindeerHeadBare', 'SantaInFire', 'CrossOnSanta', 'PotOverviewBloom', 'SackOpen'],
                        ['ReindeerHeadAxe', 'PotOverviewFrozen', 'SackClosed'],
