@@ -5,6 +5,7 @@
 #include "puzzles/snow_globe.h"
 #include "puzzles/spirit_board.h"
 #include "puzzles/tree_ornaments.h"
+#include "puzzles/turkey_pigeons.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -26,6 +27,10 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<WhizzerBoard>("WhizzerBoard");
     r.Add<GrowPlant1>("GrowPlant1");
     r.Add<GrowPlant2>("GrowPlant2");
+    r.Add<RoastedTurkey>("RoastedTurkey").Sound(5, "the knife cuts the turkey");
+    r.Add<TurkeyPigeon>("TurkeyPigeon").Sound(61, "the pigeon in the turkey pecks");
+    r.Add<Pigeon>("Pigeon").Sound(41, "the white pigeon flies off");
+    r.Add<PigeonCorpse>("PigeonCorpse");
     r.Add<ChristmasTreeOrnament>("ChristmasTreeOrnament").Sound(5, "an ornament hangs").Sound(81, "a present lands");
 
 

@@ -208,7 +208,10 @@ def scene(docs, item_images=True):
     # ---- "Pigeon Corpse" (the group is shown by the spider puzzle on wall 1)
     grp = Obj('PigeonCorpseGroup', (1300, -880), 0, active=False)
     grp.add(hotspot('PigeonCorpseHotspot', (1300, -880, 300, 180), components=[zoom('Pigeon Corpse', 1300, -780, 4)]),
-            Obj('CorpseBody', at('corpse_body'), -6, sprite=S('corpse_body', 30), collider=(300, 170, 0, -40)),
+            Obj('CorpseBody', at('corpse_body'), -6, sprite=S('corpse_body', 30), collider=(300, 170, 0, -40),
+                components=[{'type': 'PigeonCorpse', 'nowPosition': 'Pigeon Corpse',
+                             'pigeonHearts': [W0 + '/PigeonCorpseGroup/HeartMoving', W0 + '/PigeonCorpseGroup/HeartOut'],
+                             'moveX': 60, 'moveY': -20, 'moveTime': 0.8}]),
             Obj('HeartMoving', at('heart_moving'), -7, sprite=S('heart_moving', 31)),
             Obj('HeartOut', at('heart_out'), -9, active=False, sprite=S('heart_out', 32), collider=(70, 70),
                 components=[get_item('Pigeon heart', item_images)]))

@@ -194,7 +194,11 @@ def gift_children():
         obj('GiftRising', (-150, 125, -7), active=False, box=[200, 200], hotspot=True, children=progress),
         obj('GiftBoxFront', (0, 0, -6.5), art='gift_box_front', order=36),
         obj('FreePigeonGroup', (-150, 125, -8), active=False, children=[
-            obj('PigeonClicker', (0, 0, -1), box=[380, 250], offset=[0, 10], hotspot=True),
+            obj('PigeonClicker', (0, 0, -1), box=[380, 250], offset=[0, 10], hotspot=True, comps=[{
+                'type': 'Pigeon', 'nowPosition': 'Gift Box',
+                'pigeons': [WALL + '/GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup/PigeonAtRest',
+                            WALL + '/GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup/PigeonFlying', WALL + '/PerchedPigeon'],
+                'moveX': -200, 'moveY': 900, 'moveTime': 0.9}]),
             obj('PigeonAtRest', (0, 0, 0), art='pigeon_at_rest', order=44),
             obj('PigeonFlying', (0, 0, 0), active=False, art='pigeon_flying', order=44),
         ]),

@@ -110,12 +110,19 @@ def oven_view():
                             'activeOffObjects': ['../OvenDoorOpen'], 'sfxNumber': 8}])
     seed = Obj('Seed', (-990, -632), -3, O.seed(), 34, box=(44, 40), comps=[get_item('Seed')])
     anchor_at = (-955, -606)
+    w = '/Cabin/Wall3Anchor/Wall3/RoastedTurkeyGroup/'
     pigeon = Obj('TurkeyPigeonGroup', anchor_at, 0, box=(110, 100), box_at=(anchor_at[0] - 4, anchor_at[1] + 42),
-                 active=False, kids=[
+                 active=False, comps=[{'type': 'TurkeyPigeon', 'nowPosition': 'Oven',
+                                       'pigeons': [w + 'PigeonAnchor/TurkeyPigeonGroup/PigeonRest',
+                                                   w + 'PigeonAnchor/TurkeyPigeonGroup/PigeonPeck'], 'cockTime': 0.25}],
+                 kids=[
                      Obj('PigeonRest', anchor_at, 0, O.pigeon_rest(), 35, art_at=(0, 0)),
                      Obj('PigeonPeck', anchor_at, 0, O.pigeon_peck(), 35, art_at=(0, 0), active=False)])
     roasted = Obj('RoastedTurkeyGroup', (-990, -640), -6, active=False, kids=[
-        Obj('TurkeyClicker', (-990, -640), 0, box=(230, 140), empty_sprite=True),
+        Obj('TurkeyClicker', (-990, -640), 0, box=(230, 140), empty_sprite=True, comps=[{
+            'type': 'RoastedTurkey', 'nowPosition': 'Oven', 'itemString': 'Knife',
+            'turkeys': [w + 'RoastedWhole', w + 'RoastedCut'], 'delayTime1': 0.5,
+            'pigeon': w + 'PigeonAnchor/TurkeyPigeonGroup', 'seed': w + 'RoastedCut/Seed', 'pigeonMoveTime': 0.8}]),
         Obj('RoastedWhole', (-990, -640), 0, O.roasted_whole(), 33),
         Obj('RoastedCut', (-990, -640), 0, O.roasted_cut(), 33, active=False, kids=[seed]),
         Obj('PigeonAnchor', anchor_at, -2, kids=[pigeon]),

@@ -21,6 +21,12 @@ CLOCK = ['ClockState%02d' % n for n in range(15)]
 
 # name: (flags shown, flags hidden, items held, clock state)
 FIXTURES = {
+    # the turkey has roasted; the socks gave up the knife
+    'turkey': (['RoastedTurkeyGroup', 'RoastedWhole', 'FireboxFire', 'OvenDoorOpen'],
+               ['RawTurkeyInOven', 'OvenDoorClosed', 'RoastedCut', 'TurkeyPigeonGroup'], ['Knife'], 1),
+    # the gift game has freed the white pigeon, and the spiders have dropped the cocoon
+    'pigeons': (['GiftBoxesAtRest', 'FreePigeonGroup', 'PigeonAtRest', 'PigeonCorpseGroup', 'HeartMoving'],
+                ['TurkeyPigeonGroup', 'GiftRising', 'GiftLid1', 'GiftLid2', 'GiftLid3'], [], 12),
     # the cut turkey's seed and the bottle puzzle's four measures of water
     'moonflower': (['RoastedTurkeyGroup', 'RoastedCut', 'FireboxFire'], ['RoastedWhole', 'Bottle8'],
                    ['Seed', 'Bottle of water'], 1),
