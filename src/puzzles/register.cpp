@@ -1,6 +1,7 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/fireplace.h"
 #include "puzzles/growing_plants.h"
 #include "puzzles/snow_globe.h"
 #include "puzzles/spirit_board.h"
@@ -25,6 +26,11 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SnowGlobeSnow>("SnowGlobeSnow");
     r.Add<ActivePlanchette>("ActivePlanchette").Sound(5, "the planchette is laid");
     r.Add<WhizzerBoard>("WhizzerBoard");
+    r.Add<FramePiece>("FramePiece");
+    r.Add<Firewood>("Firewood");
+    r.Add<SantaBody>("SantaBody").Sound(5, "the cross is laid on Santa");
+    r.Add<SantaCross>("SantaCross").Sound(56, "the burner lights").Sound(5, "the beaker is set on the burner");
+    r.Add<SantaWaterSmoke>("SantaWaterSmoke");
     r.Add<GrowPlant1>("GrowPlant1");
     r.Add<GrowPlant2>("GrowPlant2");
     r.Add<RoastedTurkey>("RoastedTurkey").Sound(5, "the knife cuts the turkey");

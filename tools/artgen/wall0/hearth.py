@@ -139,7 +139,15 @@ def scene(docs, item_images=True):
                     collider=(580, 180, 0, 10), components=[
                         {'type': 'UseItem', 'nowPosition': 'Fireplace', 'itemString': 'Frame piece',
                          'trueTextNumber': 18, 'trueTextTime': 3, 'trueOnObjects': [W0 + '/FramePieceInGrate'],
-                         'falseTextNumber': 0, 'falseSoundNumber': 0}]))
+                         'falseTextNumber': 0, 'falseSoundNumber': 0},
+                        {'type': 'FramePiece', 'nowPosition': 'Fireplace', 'itemString': 'Matches', 'sfxNumber1': 19,
+                         'fire': W0 + '/FireplaceFire', 'delayTime1': 1, 'zoomMoveX': 0, 'zoomMoveY': -1300,
+                         'zoomTime': 1.5, 'zoomDelayTime': 0.5,
+                         'rudolfs': [W0 + '/ReindeerGroup/ReindeerHeadBare', W0 + '/ReindeerGroup/ReindeerHeadScream'],
+                         'sfxNumber2': 22, 'delayTime2': 1.2, 'santa': [W0 + '/SantaFalling', W0 + '/SantaInFire'],
+                         'santaMoveY': -850, 'santaMoveTime': 0.45, 'whiteFade': '/Main Camera/WhiteFlash',
+                         'sfxNumber3': 23, 'framePiece': W0 + '/FramePieceInGrate',
+                         'zooms': [W0 + '/FireplaceHotspotA', W0 + '/FireplaceHotspotB']}]))
     objs.append(Obj('FramePieceInGrate', at('frame_piece_in_grate'), -5, active=False,
                     sprite=S('frame_piece_in_grate', 31)))
     fire = Obj('FireplaceFire', at('fireplace_fire'), -5, active=False, sprite=S('fireplace_fire', 32))
@@ -150,7 +158,10 @@ def scene(docs, item_images=True):
     objs.append(Obj('SantaFalling', (0, 200), -3, active=False, sprite=S('santa_falling', 5)))
     santa = Obj('SantaInFire', (0, -780), -9, active=False, sprite=S('santa_in_fire', 34),
                 collider=(560, 330, -120, 20),
-                components=[{'type': 'OnClickTextPrint', 'textNumber': 36, 'textTime': 3}])
+                components=[{'type': 'OnClickTextPrint', 'textNumber': 36, 'textTime': 3},
+                            {'type': 'SantaBody', 'nowPosition': 'Fireplace', 'gifts': [W0 + '/StuffedStockings'],
+                             'changePosition': "Santa's gift bag", 'itemString': 'Cross',
+                             'cross': W0 + '/SantaInFire/CrossOnSanta'}])
     santa.add(Obj('CrossOnSanta', at('cross_on_santa'), -9, active=False, sprite=S('cross_on_santa', 35)))
     objs.append(santa)
 

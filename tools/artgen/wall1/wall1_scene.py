@@ -128,12 +128,17 @@ def spider_children():
 
 def cross_view():
     burner = [
-        obj('BurnerClicker', (0, 45, -1), box=[196, 110], hotspot=True),
+        obj('BurnerClicker', (0, 45, -1), box=[196, 110], hotspot=True, comps=[{
+            'type': 'SantaCross', 'nowPosition': 'Cross', 'itemString': ['Matches', 'Icicle'],
+            'fire': WALL + '/VotiveBurner/BurnerFlame',
+            'glassBottles': [WALL + '/VotiveBurner/GlassWithIce', WALL + '/VotiveBurner/GlassBoiled'],
+            'sfxNumber': 31, 'smoke': WALL + '/VotiveBurner/SteamPuff'}]),
         obj('BurnerFlame', (0, 0, -0.2), active=False, art='burner_flame', order=33),
         obj('GlassWithIce', (0, 0, -0.4), active=False, art='glass_with_ice', order=34),
         obj('GlassBoiled', (0, 0, -3), active=False, art='glass_boiled', order=35, box=[92, 120], offset=[0, 145],
             comps=[get_item('Boiling water')]),
-        obj('SteamPuff', (0, 205, -0.6), active=False, art='steam_puff', order=36),
+        obj('SteamPuff', (0, 205, -0.6), active=False, art='steam_puff', order=36,
+            comps=[{'type': 'SantaWaterSmoke', 'moveY': 120, 'moveTime': 1.6, 'changeShcale': 0.8}]),
     ]
     return [
         obj('CrossUpright', (-150, 420, -6), art='cross_upright', order=30, box=[196, 312], offset=[0, -5],

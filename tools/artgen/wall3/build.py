@@ -129,7 +129,9 @@ def oven_view():
     ])
     return [
         Obj('FireboxLogs', (-1280, -646), -6, O.firebox_logs(), 30, box=(180, 110),
-            comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Matches', 'selfBubbleImageNumber': 1}]),
+            comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Matches', 'selfBubbleImageNumber': 1},
+                   {'type': 'Firewood', 'nowPosition': 'Oven', 'itemString': 'Matches', 'sfxNumber': 19,
+                    'fire': '/Cabin/Wall3Anchor/Wall3/FireboxFire'}]),
         Obj('FireboxFire', (-1280, -530), -7, O.firebox_fire(), 31, box=(200, 340), active=False),
         Obj('OvenInterior', (-990, -580), -5, O.oven_interior(), 30, box=(340, 440),
             comps=[{'type': 'UseItem', 'nowPosition': 'Oven', 'itemString': 'Raw turkey', 'trueTextNumber': 12,

@@ -27,6 +27,11 @@ FIXTURES = {
     # the gift game has freed the white pigeon, and the spiders have dropped the cocoon
     'pigeons': (['GiftBoxesAtRest', 'FreePigeonGroup', 'PigeonAtRest', 'PigeonCorpseGroup', 'HeartMoving'],
                 ['TurkeyPigeonGroup', 'GiftRising', 'GiftLid1', 'GiftLid2', 'GiftLid3'], [], 12),
+    # the axe picture gave up the frame piece; the socks are solved; the cross is off the wall
+    'fireplace': (['ReindeerGroup', 'ReindeerHeadBare', 'KnifeMask', 'ShadowFigure', 'CrossInverted'],
+                  ['ReindeerHeadAxe', 'CrossUpright'], ['Frame piece', 'Matches', 'Cross'], 14),
+    # the shadow has risen: the votive burner stands under the cross
+    'burner': (['ShadowFigure', 'VotiveBurner', 'CrossMark'], ['CrossUpright'], ['Matches', 'Icicle'], 14),
     # the cut turkey's seed and the bottle puzzle's four measures of water
     'moonflower': (['RoastedTurkeyGroup', 'RoastedCut', 'FireboxFire'], ['RoastedWhole', 'Bottle8'],
                    ['Seed', 'Bottle of water'], 1),
