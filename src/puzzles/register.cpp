@@ -2,6 +2,7 @@
 
 #include "platform/component_type.h"
 #include "puzzles/fireplace.h"
+#include "puzzles/gift_box.h"
 #include "puzzles/growing_plants.h"
 #include "puzzles/snow_globe.h"
 #include "puzzles/spirit_board.h"
@@ -31,6 +32,10 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SantaBody>("SantaBody").Sound(5, "the cross is laid on Santa");
     r.Add<SantaCross>("SantaCross").Sound(56, "the burner lights").Sound(5, "the beaker is set on the burner");
     r.Add<SantaWaterSmoke>("SantaWaterSmoke");
+    r.Add<GiftBoxLid>("GiftBoxLid").Sound(33, "a lid lifts off");
+    r.Add<GiftBox>("GiftBox");
+    r.Add<Gift>("Gift").Sound(5, "the gift drops into a slot");
+    r.Add<GiftBoxHand>("GiftBoxHand");
     r.Add<GrowPlant1>("GrowPlant1");
     r.Add<GrowPlant2>("GrowPlant2");
     r.Add<RoastedTurkey>("RoastedTurkey").Sound(5, "the knife cuts the turkey");

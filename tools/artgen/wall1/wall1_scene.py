@@ -191,12 +191,22 @@ def gift_children():
     lid_box = dict(box=[1080, 300], offset=[0, 40])
     progress = [obj('GiftProgress%d' % k, (0, 0, 0), active=(k == 0), art='gift_progress%d' % k, order=34)
                 for k in range(8)]
+    root = WALL + '/GiftBoxesAtRest/GiftPuzzleRoot/'
+    lid = {'type': 'GiftBoxLid', 'nowPosition': 'Gift Box', 'lidMoveY': 400, 'lidMoveTime': 0.35}
+    gift = {'type': 'Gift', 'standardPosition': WALL + '/GiftBoxesAtRest/GiftPuzzleRoot', 'clampMinX': -450,
+            'clampMaxX': 450, 'zoomScale': 1, 'moveY': 300, 'moveDownTime': 0.25, 'moveUpTime': 0.35,
+            'upDelayTime': 0.15, 'gifts': [root + 'GiftRising/GiftProgress%d' % k for k in range(8)],
+            'pigeon': root + 'FreePigeonGroup',
+            'turkeyPigeon': '/Cabin/Wall3Anchor/Wall3/RoastedTurkeyGroup/PigeonAnchor/TurkeyPigeonGroup'}
     puzzle = [
-        obj('GiftBoxBody', (0, 0, -6), art='gift_box_body', order=33, box=[1020, 1270], offset=[0, -565]),
-        obj('GiftLid1', (0, 0, -9), art='gift_lid1', order=39, **lid_box),
-        obj('GiftLid2', (0, 0, -8), art='gift_lid2', order=38, **lid_box),
-        obj('GiftLid3', (0, 0, -7), art='gift_lid3', order=37, **lid_box),
-        obj('GiftRising', (-150, 125, -7), active=False, box=[200, 200], hotspot=True, children=progress),
+        obj('GiftBoxBody', (0, 0, -6), art='gift_box_body', order=33, box=[1020, 1270], offset=[0, -565], comps=[{
+            'type': 'GiftBox', 'nowPosition': 'Gift Box', 'lids': [root + 'GiftLid%d' % k for k in (1, 2, 3)],
+            'gift': root + 'GiftRising', 'moveY': 125, 'moveTime': 0.6}]),
+        obj('GiftLid1', (0, 0, -9), art='gift_lid1', order=39, comps=[lid], **lid_box),
+        obj('GiftLid2', (0, 0, -8), art='gift_lid2', order=38, comps=[lid], **lid_box),
+        obj('GiftLid3', (0, 0, -7), art='gift_lid3', order=37, comps=[lid], **lid_box),
+        obj('GiftRising', (-150, 125, -7), active=False, box=[200, 200], hotspot=True, children=progress,
+            comps=[gift]),
         obj('GiftBoxFront', (0, 0, -6.5), art='gift_box_front', order=36),
         obj('FreePigeonGroup', (-150, 125, -8), active=False, children=[
             obj('PigeonClicker', (0, 0, -1), box=[380, 250], offset=[0, 10], hotspot=True, comps=[{
@@ -208,8 +218,13 @@ def gift_children():
             obj('PigeonFlying', (0, 0, 0), active=False, art='pigeon_flying', order=44),
         ]),
     ]
+    hroot = WALL + '/GiftBoxesAtRest/HandBoxRoot/'
     hand = [
-        obj('HandBoxClicker', (0, 0, -2), box=[680, 680], offset=[0, 40], hotspot=True),
+        obj('HandBoxClicker', (0, 0, -2), box=[680, 680], offset=[0, 40], hotspot=True, comps=[{
+            'type': 'GiftBoxHand', 'nowPosition': 'Gift Box Hand',
+            'fingers': [hroot + n for n in ('HandBoxBase', 'HandFinger1', 'HandFinger2', 'HandFinger3')],
+            'hands': [hroot + 'HandBoxLidOpen', hroot + 'HandBoxLidOpen/RisingHand'], 'fingerTime': 0.25,
+            'delayTime1': 0.6, 'moveY': 327, 'moveTime': 1.2}]),
         obj('HandBoxBase', (0, 0, 0), art='hand_box_base', order=40),
         obj('HandFinger1', (0, 0, -0.1), art='hand_finger1', order=41),
         obj('HandFinger2', (0, 0, -0.1), active=False, art='hand_finger2', order=41),
@@ -225,7 +240,8 @@ def gift_children():
                 zoom('Gift Box', 'Gift Box Hand', -4800, 4560, 6)),
         obj('GiftPlainA', (230, -945, -2), art='gift_plain_a', order=20),
         obj('GiftPlainB', (800, -935, -2), art='gift_plain_b', order=20),
-        obj('GiftPuzzleRoot', (520, -560, 0), scale=[0.4, 0.4], children=puzzle),
+        # nearer than the hook tags (z -9), which the box's lids and the gift's slots overlap in this view
+        obj('GiftPuzzleRoot', (520, -560, -3), scale=[0.4, 0.4], children=puzzle),
         obj('HandBoxRoot', (800, -760, -7), scale=[0.25, 0.25], children=hand),
     ]
 

@@ -32,6 +32,9 @@ FIXTURES = {
                   ['ReindeerHeadAxe', 'CrossUpright'], ['Frame piece', 'Matches', 'Cross'], 14),
     # the shadow has risen: the votive burner stands under the cross
     'burner': (['ShadowFigure', 'VotiveBurner', 'CrossMark'], ['CrossUpright'], ['Matches', 'Icicle'], 14),
+    # the ornaments brought the presents down; the turkey's pigeon is in the oven
+    'gift_box': (['GiftBoxesAtRest', 'RoastedTurkeyGroup', 'RoastedCut', 'TurkeyPigeonGroup', 'HungAngel', 'HungCane',
+                  'HungBell', 'HungBauble', 'RabbitHead'], ['RoastedWhole'], [], 11),
     # the cut turkey's seed and the bottle puzzle's four measures of water
     'moonflower': (['RoastedTurkeyGroup', 'RoastedCut', 'FireboxFire'], ['RoastedWhole', 'Bottle8'],
                    ['Seed', 'Bottle of water'], 1),
