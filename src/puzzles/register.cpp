@@ -1,6 +1,7 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/dolls_eyes_smoke.h"
 #include "puzzles/fireplace.h"
 #include "puzzles/gift_box.h"
 #include "puzzles/growing_plants.h"
@@ -32,6 +33,9 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<SantaBody>("SantaBody").Sound(5, "the cross is laid on Santa");
     r.Add<SantaCross>("SantaCross").Sound(56, "the burner lights").Sound(5, "the beaker is set on the burner");
     r.Add<SantaWaterSmoke>("SantaWaterSmoke");
+    r.Add<DollsMove>("DollsMove").Sound(44, "the left doll sings").Sound(45, "the middle doll sings").Sound(46, "the right doll sings");
+    r.Add<EyePupil>("EyePupil");
+    r.Add<Smoke>("Smoke");
     r.Add<GiftBoxLid>("GiftBoxLid").Sound(33, "a lid lifts off");
     r.Add<GiftBox>("GiftBox");
     r.Add<Gift>("Gift").Sound(5, "the gift drops into a slot");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "puzzle_stage.h"
 #include "puzzles/snow_globe.h"
 
@@ -178,13 +180,14 @@ TEST(SnowGlobeSnow, FlakesFallFromTheTopForTheirOwnTimeAndStopWithTheirObject) {
     EXPECT_LE(std::abs(top.x), 97.5f);
     EXPECT_GE(first.LocalScale().x, 0.05f);
     EXPECT_LE(first.LocalScale().x, 0.08f);
-    s.game.Advance(10);
     const auto& flakes = snow.GetComponent<SnowGlobeSnow>().Flakes();
-    const int made = flakes.Made();
-    EXPECT_LE(made, int(2.5 / 0.12) + 2) << "finished flakes are shown again, not copied anew";
-    EXPECT_GE(flakes.InTheAir(), int(1.5 / 0.12) - 1);
-    s.game.Advance(5);
-    EXPECT_EQ(flakes.Made(), made) << "a running snowfall makes no more copies";
+    int most = 0;  // the most flakes in the air at once
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        s.game.Step();
+        most = std::max(most, flakes.InTheAir());
+    }
+    EXPECT_EQ(flakes.Made(), most) << "a finished flake is shown again: copies are made only for a new peak";
+    EXPECT_GE(most, int(1.5 / 0.12) - 1);
     for (int i = 0; i < snow.ChildCount(); ++i) {
         const GameObject& f = snow.Child(i);
         if (f.ActiveSelf()) {

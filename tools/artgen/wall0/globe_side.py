@@ -63,7 +63,8 @@ def eye_view():
     return [
         node('LeftEyeWhite', art='left_eye_white', order=30, z=-5, children=[
             node('LeftPupil', art='left_eye_pupil', order=31, z=-6, col=(-700, 720, 80, 44),
-                 comps=[{'type': 'OnClickSFX', 'sfxNumber': 52}])]),
+                 comps=[{'type': 'OnClickSFX', 'sfxNumber': 52},
+                        {'type': 'EyePupil', 'nowPosition': 'Left Eye', 'targetX': [6, 9, 9, 0], 'targetY': [4, 9, 9, 0], 'moveTime': 0.4}])]),
     ]
 
 

@@ -151,7 +151,11 @@ def scene(docs, item_images=True):
     objs.append(Obj('FramePieceInGrate', at('frame_piece_in_grate'), -5, active=False,
                     sprite=S('frame_piece_in_grate', 31)))
     fire = Obj('FireplaceFire', at('fireplace_fire'), -5, active=False, sprite=S('fireplace_fire', 32))
-    smoke = Obj('FireSmokeSource', (-20, -640), -5)
+    smoke = Obj('FireSmokeSource', (-20, -640), -5, components=[{
+        'type': 'Smoke', 'smokeParent': W0 + '/FireplaceFire/FireSmokeSource',
+        'smokeOriginal': W0 + '/FireplaceFire/FireSmokeSource/SmokePuffTemplate', 'smokeMoveMinTime': 2.5,
+        'smokeMoveMaxTime': 4, 'posXMin': -40, 'posXMax': 40, 'posYMin': 0, 'posYMax': 30, 'minSize': 0.3,
+        'maxSize': 0.5, 'smokeInterval': 0.6}])
     smoke.add(Obj('SmokePuffTemplate', (-20, -640), -5, active=False, sprite=S('smoke_puff', 33)))
     fire.add(smoke)
     objs.append(fire)

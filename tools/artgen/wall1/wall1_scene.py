@@ -259,8 +259,10 @@ def wardrobe_views():
     return [
         obj('WebAndBox', (1400, 830, -6), art='web_and_box', order=30, box=[320, 170], offset=[0, -4],
             comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Icicle', 'selfBubbleImageNumber': 2}]),
-        obj('FrontEyeWhite', (1450, 200, -5), art='front_eye_white', order=30),
-        obj('FrontPupil', (1450, 200, -6), art='front_pupil', order=31, box=[60, 44], comps=[sfx(52)]),
+        # the pupil looks about by its place within the eye
+        obj('FrontEyeWhite', (1450, 200, -5), art='front_eye_white', order=30, children=[
+            obj('FrontPupil', (0, 0, -1), art='front_pupil', order=31, box=[60, 44], comps=[
+                sfx(52), {'type': 'EyePupil', 'nowPosition': 'Front Eye', 'targetX': [0, 0, 0], 'targetY': [9, 9, 0], 'moveTime': 0.4}])]),
     ]
 
 

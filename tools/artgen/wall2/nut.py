@@ -198,7 +198,12 @@ def build(wall):
     wall.add(Node('NutPlate', 450, -347, -7, sprite=sprite(plate_art(), 30), box=(116, 30),
                   comps=[{'type': 'OnClickTextPrint', 'textNumber': 35, 'textTime': 3}]))
     white, pup, lid = eye_art()
-    wall.add(Node('RightEyeWhite', EYE[0], EYE[1], -2, sprite=sprite(white, 12)))
-    wall.add(Node('RightPupil', EYE[0], EYE[1], -6, sprite=sprite(pup, 13), box=(30, 30),
-                  comps=[{'type': 'OnClickSFX', 'sfxNumber': 52}]))
+    # the pupil looks about by its place within the eye
+    eye_white = Node('RightEyeWhite', EYE[0], EYE[1], -2, sprite=sprite(white, 12))
+    # middle, right, left, right, left, middle: each look held over two points, then home
+    eye_white.add(Node('RightPupil', EYE[0], EYE[1], -6, sprite=sprite(pup, 13), box=(30, 30), comps=[
+        {'type': 'OnClickSFX', 'sfxNumber': 52},
+        {'type': 'EyePupil', 'nowPosition': 'Right Eye', 'targetX': [0, 0, 7, 7, -7, -7, 7, 7, -7, -7, 0, 0, 0],
+         'targetY': [-8, -8, -6, -6, -6, -6, -6, -6, -6, -6, -8, -8, 0], 'moveTime': 0.6}]))
+    wall.add(eye_white)
     wall.add(Node('RightEyeLids', EYE[0], EYE[1], -3, sprite=sprite(lid, 14)))

@@ -205,7 +205,10 @@ def back_cupboard_view():
 def dolls_view():
     dolls = [Obj('Doll%d' % i, T.DOLLS[i], -1, T.doll(i), 31 + i) for i in range(3)]
     return [
-        Obj('DollShelfClicker', (900, 400), -6, box=(520, 250), empty_sprite=True),
+        Obj('DollShelfClicker', (900, 400), -6, box=(520, 250), empty_sprite=True, comps=[{
+            'type': 'DollsMove', 'nowPosition': 'Dolls',
+            'dolls': ['/Cabin/Wall3Anchor/Wall3/DollShelf/Doll%d' % i for i in range(3)], 'dollMoveY': 45,
+            'dollMoveTime': 0.45}]),
         Obj('DollShelf', (900, 300), 0, kids=dolls),
         Obj('PhotoPiece2Pickup', (958, 345), -8, T.photo_piece2(), 30, box=(44, 60), box_at=(962, 345),
             comps=[get_item('Photo piece 2')]),
@@ -273,8 +276,10 @@ def save_view():
 
 
 def back_eye_view():
-    return [Obj('BackEyeball', (0, 850), -3, F.back_eyeball(), 28),
-            Obj('BackPupil', (0, 850), -6, F.back_pupil(), 30, box=(80, 44), comps=[sfx(52)])]
+    # the pupil looks about by its place within the eye
+    return [Obj('BackEyeball', (0, 850), -3, F.back_eyeball(), 28, kids=[
+        Obj('BackPupil', (0, 850), -3, F.back_pupil(), 30, box=(80, 44), comps=[
+            sfx(52), {'type': 'EyePupil', 'nowPosition': 'Back Eye', 'targetX': [-8, -8, 0], 'targetY': [-8, -8, 0], 'moveTime': 0.4}])])]
 
 
 def collect_art(objs, out):
