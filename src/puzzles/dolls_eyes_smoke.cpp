@@ -4,10 +4,8 @@
 
 // ---- the dolls ----------------------------------------------------------------------------------
 
-void DollsMove::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void DollsMove::OnPointerClick() {
-    if (nowPosition == game::Controller().nowPosition) StartRoutine("MoveDolls", MoveDolls());
+    if (InItsView()) StartRoutine("MoveDolls", MoveDolls());
 }
 
 Routine DollsMove::MoveDolls() {
@@ -28,10 +26,8 @@ Routine DollsMove::Move(int dollNumber) {
 
 // ---- the eyes -----------------------------------------------------------------------------------
 
-void EyePupil::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void EyePupil::OnPointerClick() {
-    if (nowPosition == game::Controller().nowPosition) StartRoutine("MoveEye", MoveEye());
+    if (InItsView()) StartRoutine("MoveEye", MoveEye());
 }
 
 Routine EyePupil::MoveEye() {
@@ -61,7 +57,5 @@ void Smoke::MakeSnow() {
     const float y = Random::Range(posYMin, posYMax);
     const int r = Random::Range(0, 360);
     const float t = Random::Range(smokeMoveMinTime, smokeMoveMaxTime);
-    puffs_.Launch(*smokeOriginal, *smokeParent, {x, y, 0}, s, float(r), t, {-350, 0}, 0.15f);
+    drifts_.Launch(*smokeOriginal, *smokeParent, {x, y, 0}, s, float(r), t, {-350, 0}, 0.15f);
 }
-
-void Smoke::OnFrame() { puffs_.Advance(Time::Delta()); }

@@ -3,18 +3,17 @@
 // (each eye hints at a puzzle); and the smoke that drifts up the chimney from the fire.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 #include "puzzles/drifts.h"
 
-class DollsMove final : public Component {
+class DollsMove final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<Ref<GameObject>> dolls;  // left, middle, right
     float dollMoveY = 0;               // height of a hop
     float dollMoveTime = 0;            // seconds of one hop, up and down
@@ -29,7 +28,6 @@ public:
     static constexpr int kFirstNote = 44;
     static constexpr int kOrder[7] = {0, 2, 1, 2, 0, 1, 2};
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
 private:
@@ -37,9 +35,8 @@ private:
     Routine Move(int dollNumber);
 };
 
-class EyePupil final : public Component {
+class EyePupil final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<float> targetX, targetY;  // the local places looked at, in order
     float moveTime = 0;                 // seconds per look
 
@@ -50,7 +47,6 @@ public:
         f("moveTime", moveTime);
     }
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
 private:
@@ -60,7 +56,7 @@ private:
 // Puffs of smoke without end, from the first time its object is shown until it is hidden: every
 // smokeInterval seconds a batch of three to five, each drifting 350 units left and growing for its
 // own life time.
-class Smoke final : public Component {
+class Smoke final : public DriftSource {
 public:
     Ref<GameObject> smokeParent;
     Ref<GameObject> smokeOriginal;  // the template puff
@@ -77,13 +73,8 @@ public:
     }
 
     void OnFirstFrame() override { StartRoutine("Snow", Snow()); }
-    void OnFrame() override;
-    void OnHidden() override { puffs_.Land(); }
-
     void MakeSnow();
-    const Drifts& Puffs() const { return puffs_; }
 
 private:
     Routine Snow();
-    Drifts puffs_;
 };

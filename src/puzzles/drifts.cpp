@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/scene.h"
 
 void Drifts::Launch(const GameObject& original, GameObject& parent, Vec3 position, float s, float degrees,
@@ -56,3 +57,5 @@ void Drifts::Land() {
 int Drifts::InTheAir() const {
     return int(std::count_if(drifts_.begin(), drifts_.end(), [](const Drift& d) { return d.inTheAir; }));
 }
+
+void DriftSource::OnFrame() { drifts_.Advance(Time::Delta()); }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
@@ -36,4 +37,15 @@ private:
     };
     void Place(Drift& d, float t);
     std::vector<Drift> drifts_;
+};
+
+// A component that launches drifts: they move every frame it is shown and land when it is hidden.
+class DriftSource : public Component {
+public:
+    void OnFrame() override;
+    void OnHidden() override { drifts_.Land(); }
+    const Drifts& Drifting() const { return drifts_; }
+
+protected:
+    Drifts drifts_;
 };

@@ -2,16 +2,10 @@
 
 #include "core/support.h"
 
-void HearthProp::OnCreated() { game::NullIfEmpty(nowPosition); }
-bool HearthProp::HereNow() const { return nowPosition == game::Controller().nowPosition; }
-bool HearthProp::Selected(const std::string& item) {
-    return game::Controller().inventory.inventorySelectString == item;
-}
-
 // ---- the grate and Santa's fall -----------------------------------------------------------------
 
 void FramePiece::OnPointerClick() {
-    if (HereNow() && Selected(itemString) && framePiece->ActiveSelf() && !fire->ActiveSelf())
+    if (InItsView() && Holding(itemString) && framePiece->ActiveSelf() && !fire->ActiveSelf())
         StartRoutine("Fire", Fire());
 }
 
@@ -62,7 +56,7 @@ Routine FramePiece::Fire() {
 // ---- the firebox --------------------------------------------------------------------------------
 
 void Firewood::OnPointerClick() {
-    if (!HereNow() || !Selected(itemString) || fire->ActiveSelf()) return;
+    if (!InItsView() || !Holding(itemString) || fire->ActiveSelf()) return;
     game::PlaySoundUnlessNone(sfxNumber);
     fire->Show();
 }
@@ -76,13 +70,13 @@ int SantaBody::ReturnActiveOnGifts() const {
 }
 
 void SantaBody::OnPointerClick() {
-    if (!HereNow()) return;
+    if (!InItsView()) return;
     GameManager& gm = game::Controller();
     if (ReturnActiveOnGifts() > 0) {
         gm.CameraMove(7, 0, 0.15f);
         gm.nowPosition = changePosition;
         gm.ScreenArrowBottom();
-    } else if (Selected(itemString)) {
+    } else if (Holding(itemString)) {
         gm.useItem();
         cross->Show();
         game::PlaySound(kCrossSound);
@@ -92,11 +86,11 @@ void SantaBody::OnPointerClick() {
 // ---- the votive burner --------------------------------------------------------------------------
 
 void SantaCross::OnPointerClick() {
-    if (!HereNow()) return;
-    if (Selected(itemString[0]) && !fire->ActiveSelf()) {
+    if (!InItsView()) return;
+    if (Holding(itemString[0]) && !fire->ActiveSelf()) {
         game::PlaySound(kLightSound);
         fire->Show();
-    } else if (Selected(itemString[1])) {
+    } else if (Holding(itemString[1])) {
         game::Controller().useItem();
         game::PlaySound(kPlaceSound);
         glassBottles[0]->Show();

@@ -12,21 +12,10 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
-
-// What the click components share: they answer only at their own position.
-class HearthProp : public Component {
-public:
-    std::optional<std::string> nowPosition;
-
-    void OnCreated() override;
-
-protected:
-    bool HereNow() const;
-    static bool Selected(const std::string& item);
-};
+#include "puzzles/view_component.h"
 
 // On the grate: the lighting and Santa's fall.
-class FramePiece final : public HearthProp {
+class FramePiece final : public ViewComponent {
 public:
     std::string itemString;  // the item that lights the fire; not used up
     int sfxNumber1 = 0;      // the lighting
@@ -64,7 +53,7 @@ private:
 };
 
 // Logs that light with an item.
-class Firewood final : public HearthProp {
+class Firewood final : public ViewComponent {
 public:
     std::string itemString;
     int sfxNumber = 0;
@@ -79,7 +68,7 @@ public:
 };
 
 // Santa lying in the fire: with presents about, he leads to his sack; otherwise he takes the cross.
-class SantaBody final : public HearthProp {
+class SantaBody final : public ViewComponent {
 public:
     SceneList<Ref<GameObject>> gifts;
     std::optional<std::string> changePosition;  // where he leads
@@ -98,7 +87,7 @@ public:
 };
 
 // The votive burner: lit with one item, given the beaker with another, then boiling it.
-class SantaCross final : public HearthProp {
+class SantaCross final : public ViewComponent {
 public:
     SceneList<std::string> itemString;         // [0] lights the fire, [1] places the beaker
     Ref<GameObject> fire;

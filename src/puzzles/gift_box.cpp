@@ -3,13 +3,12 @@
 #include <sstream>
 
 #include "core/support.h"
+#include "puzzles/drag_support.h"
 
 // ---- the lids and the box -----------------------------------------------------------------------
 
-void GiftBoxLid::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void GiftBoxLid::OnPointerClick() {
-    if (nowPosition == game::Controller().nowPosition) StartRoutine("UpLid", UpLid());
+    if (InItsView()) StartRoutine("UpLid", UpLid());
 }
 
 Routine GiftBoxLid::UpLid() {
@@ -20,8 +19,6 @@ Routine GiftBoxLid::UpLid() {
     Object().Hide();
 }
 
-void GiftBox::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 int GiftBox::ReturnOnLids() const {
     int shown = 0;
     for (const Ref<GameObject>& lid : lids) shown += lid->ActiveSelf();
@@ -29,7 +26,7 @@ int GiftBox::ReturnOnLids() const {
 }
 
 void GiftBox::OnPointerClick() {
-    if (nowPosition == game::Controller().nowPosition && ReturnOnLids() == 0 && !gift->ActiveSelf())
+    if (InItsView() && ReturnOnLids() == 0 && !gift->ActiveSelf())
         StartRoutine("OnGift", OnGift());
 }
 
@@ -46,15 +43,10 @@ Routine GiftBox::OnGift() {
 
 void Gift::OnCreated() { cam = Object().GetScene().MainCamera(); }
 
-Vec3 Gift::GetMousePos() const {
-    Vec3 p = game::EngineOf(*this).ScreenToWorld(game::InputOf(*this).PointerPosition(), 0);
-    p.z = 0;
-    return p;
-}
+Vec3 Gift::GetMousePos() const { return drag::PointerInWorld(*this); }
 
 void Gift::OnPointerDown() {
-    const Vec3 at = Object().Position(), pointer = GetMousePos();
-    dragOffset = {at.x - pointer.x, at.y - pointer.y, at.z};
+    dragOffset = drag::OffsetAtPress(*this);
 }
 
 void Gift::OnPointerDrag() {
@@ -128,10 +120,8 @@ void Gift::ChangeObject(float posX) {
 
 // ---- the hand box -------------------------------------------------------------------------------
 
-void GiftBoxHand::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void GiftBoxHand::OnPointerClick() {
-    if (nowPosition == game::Controller().nowPosition && fingers[1]->ActiveSelf()) StartRoutine("UpHand", UpHand());
+    if (InItsView() && fingers[1]->ActiveSelf()) StartRoutine("UpHand", UpHand());
 }
 
 Routine GiftBoxHand::UpHand() {

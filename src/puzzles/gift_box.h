@@ -6,7 +6,6 @@
 // gives the order.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -14,11 +13,11 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 
 // One of the big box's lids: lifted away by a click.
-class GiftBoxLid final : public Component {
+class GiftBoxLid final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     float lidMoveY = 0, lidMoveTime = 0;
 
     template <class F> void Declare(F& f) {
@@ -27,7 +26,6 @@ public:
 
     static constexpr int kLidSound = 33;
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
 private:
@@ -35,9 +33,8 @@ private:
 };
 
 // The big box: with every lid gone, a click raises the gift out of it, once.
-class GiftBox final : public Component {
+class GiftBox final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<Ref<GameObject>> lids;
     Ref<GameObject> gift;
     float moveY = 0, moveTime = 0;  // the gift's rise
@@ -47,7 +44,6 @@ public:
         f("moveY", moveY); f("moveTime", moveTime);
     }
 
-    void OnCreated() override;
     void OnPointerClick() override;
     int ReturnOnLids() const;
 
@@ -99,9 +95,8 @@ private:
 };
 
 // The small box with the hand: its fingers twitch, then the hand rises holding the tag. Once.
-class GiftBoxHand final : public Component {
+class GiftBoxHand final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<Ref<GameObject>> fingers;  // the finger pictures; [1] shown until the hand has risen
     SceneList<Ref<GameObject>> hands;    // [0] shown as the hand rises, [1] the rising hand
     float fingerTime = 0;                // seconds per finger picture
@@ -116,7 +111,6 @@ public:
         f("fingerTime", fingerTime); f("delayTime1", delayTime1); f("moveY", moveY); f("moveTime", moveTime);
     }
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
 private:

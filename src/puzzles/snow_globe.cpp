@@ -6,10 +6,8 @@
 
 // ---- the wheels ---------------------------------------------------------------------------------
 
-void SnowGlobeWheel::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void SnowGlobeWheel::OnPointerClick() {
-    if (nowPosition != game::Controller().nowPosition) return;
+    if (!InItsView()) return;
     game::PlaySound(33);
     const int i = ReturnActiveOnNumber();
     Move(numbers[i], numbers[(i + 1) % 10]);
@@ -126,7 +124,5 @@ void SnowGlobeSnow::MakeSnow() {
     const float s = Random::Range(0.05f, 0.08f);
     const float x = Random::Range(-97.5f, 97.5f);
     const float t = Random::Range(snowMoveMinTime, snowMoveMaxTime);
-    flakes_.Launch(*snowOriginal, *snowParent, {x, 128, 0}, s, 0, t, {0, -153}, 0);
+    drifts_.Launch(*snowOriginal, *snowParent, {x, 128, 0}, s, 0, t, {0, -153}, 0);
 }
-
-void SnowGlobeSnow::OnFrame() { flakes_.Advance(Time::Delta()); }

@@ -15,12 +15,12 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 #include "puzzles/drifts.h"
 
 // One wheel: exactly one of its ten digits is shown.
-class SnowGlobeWheel : public Component {
+class SnowGlobeWheel : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<Ref<GameObject>> numbers;  // the digits 0 to 9
     float moveY = 30.25f;                // how far a new digit rolls up into place
     float moveTime = 0.3f;               // seconds of the roll
@@ -31,7 +31,6 @@ public:
         f("moveY", moveY); f("moveTime", moveTime);
     }
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
     // The highest digit shown; 0 when none is.
@@ -127,7 +126,7 @@ private:
 
 // Snow falling in the globe without end, from the first time its object is shown until it is hidden:
 // one flake every snowInterval seconds, from a random place across the top, falling 153 units.
-class SnowGlobeSnow final : public Component {
+class SnowGlobeSnow final : public DriftSource {
 public:
     Ref<GameObject> snowParent;    // the flakes' parent
     Ref<GameObject> snowOriginal;  // the template flake
@@ -141,13 +140,8 @@ public:
     }
 
     void OnFirstFrame() override { StartRoutine("Snow", Snow()); }
-    void OnFrame() override;
-    void OnHidden() override { flakes_.Land(); }
-
     void MakeSnow();
-    const Drifts& Flakes() const { return flakes_; }
 
 private:
     Routine Snow();
-    Drifts flakes_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/support.h"
+#include "puzzles/drag_support.h"
 
 namespace {
 // Below the lower end takes the lower end, otherwise above the upper end takes the upper end.
@@ -12,11 +13,9 @@ float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v
 
 // ---- laying the planchette ----------------------------------------------------------------------
 
-void ActivePlanchette::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void ActivePlanchette::OnPointerClick() {
+    if (!InItsView() || !Holding(itemString)) return;
     GameManager& gm = game::Controller();
-    if (nowPosition != gm.nowPosition || gm.inventory.inventorySelectString != itemString) return;
     Engine& engine = game::EngineOf(*this);
     const Vec3 pointer = engine.ScreenToWorld(game::InputOf(*this).PointerPosition(), -1);
     planchette->SetPosition({pointer.x, pointer.y, -2});
@@ -33,15 +32,10 @@ void ActivePlanchette::OnPointerClick() {
 
 void WhizzerBoard::OnCreated() { cam = Object().GetScene().MainCamera(); }
 
-Vec3 WhizzerBoard::GetMousePos() const {
-    Vec3 p = game::EngineOf(*this).ScreenToWorld(game::InputOf(*this).PointerPosition(), 0);
-    p.z = 0;
-    return p;
-}
+Vec3 WhizzerBoard::GetMousePos() const { return drag::PointerInWorld(*this); }
 
 void WhizzerBoard::OnPointerDown() {
-    const Vec3 at = Object().Position(), pointer = GetMousePos();
-    dragOffset = {at.x - pointer.x, at.y - pointer.y, at.z};
+    dragOffset = drag::OffsetAtPress(*this);
     if (!steamManager || !steamManager->ActiveSelf()) {  // a phone: keep it clear of the finger
         dragOffset.x += mobilePosControlX;
         dragOffset.y += mobilePosControlY;

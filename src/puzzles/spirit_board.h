@@ -4,7 +4,6 @@
 // between the letters and the numbers that the locks want.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -12,11 +11,11 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 
 // On the board: lays the planchette where the board is clicked with the planchette item.
-class ActivePlanchette final : public Component {
+class ActivePlanchette final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     std::string itemString;  // the planchette item
     Ref<GameObject> planchette;
     float clampMinX = 0, clampMaxX = 0, clampMinY = 0, clampMaxY = 0;  // its local position when laid
@@ -30,7 +29,6 @@ public:
     static constexpr int kLaidSound = 5;
     static constexpr int kLaidClock = 7;
 
-    void OnCreated() override;
     void OnPointerClick() override;
 };
 

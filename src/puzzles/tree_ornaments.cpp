@@ -3,13 +3,11 @@
 #include "core/support.h"
 #include "services/data_manager.h"
 
-void ChristmasTreeOrnament::OnCreated() { game::NullIfEmpty(nowPosition); }
-
 void ChristmasTreeOrnament::OnPointerClick() {
+    if (!InItsView()) return;
     GameManager& gm = game::Controller();
-    if (nowPosition != gm.nowPosition) return;
     for (int i = 0; i < itemStrings.size(); ++i) {
-        if (gm.inventory.inventorySelectString != itemStrings[i]) continue;
+        if (!Holding(itemStrings[i])) continue;
         gm.useItem();  // the selection ends, so one ornament hangs per click
         game::PlaySound(kHangSound);
         ornaments[i]->Show();

@@ -4,17 +4,16 @@
 // bounce and come to rest under the tree, and the game saves.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 
-class ChristmasTreeOrnament final : public Component {
+class ChristmasTreeOrnament final : public ViewComponent {
 public:
-    std::optional<std::string> nowPosition;
     SceneList<std::string> itemStrings;       // the ornament items
     SceneList<Ref<GameObject>> ornaments;     // the ornament hung for each item, index for index
     SceneList<Ref<GameObject>> answers;       // all of these must hang
@@ -43,7 +42,6 @@ public:
 
     static constexpr int kHangSound = 5, kBounceSound = 81, kSolvedClock = 11;
 
-    void OnCreated() override;
     void OnPointerClick() override;
 
 private:

@@ -2,13 +2,10 @@
 
 #include "core/support.h"
 
-void PigeonProp::OnCreated() { game::NullIfEmpty(nowPosition); }
-bool PigeonProp::HereNow() const { return nowPosition == game::Controller().nowPosition; }
-
 // ---- the roasted turkey -------------------------------------------------------------------------
 
 void RoastedTurkey::OnPointerClick() {
-    if (HereNow() && turkeys[0]->ActiveSelf() && game::Controller().inventory.inventorySelectString == itemString)
+    if (InItsView() && turkeys[0]->ActiveSelf() && Holding(itemString))
         StartRoutine("CutTurkey", CutTurkey());
 }
 
@@ -30,7 +27,7 @@ Routine RoastedTurkey::CutTurkey() {
 // ---- the pigeon in the turkey -------------------------------------------------------------------
 
 void TurkeyPigeon::OnPointerClick() {
-    if (HereNow()) StartRoutine("Cock", Cock());
+    if (InItsView()) StartRoutine("Cock", Cock());
 }
 
 Routine TurkeyPigeon::Cock() {
@@ -48,7 +45,7 @@ Routine TurkeyPigeon::Cock() {
 // ---- the freed pigeon ---------------------------------------------------------------------------
 
 void Pigeon::OnPointerClick() {
-    if (HereNow() && pigeons[0]->ActiveSelf()) StartRoutine("Fly", Fly());
+    if (InItsView() && pigeons[0]->ActiveSelf()) StartRoutine("Fly", Fly());
 }
 
 Routine Pigeon::Fly() {
@@ -68,7 +65,7 @@ Routine Pigeon::Fly() {
 // ---- the dead pigeon ----------------------------------------------------------------------------
 
 void PigeonCorpse::OnPointerClick() {
-    if (HereNow() && pigeonHearts[0]->ActiveSelf()) StartRoutine("MoveHeart", MoveHeart());
+    if (InItsView() && pigeonHearts[0]->ActiveSelf()) StartRoutine("MoveHeart", MoveHeart());
 }
 
 Routine PigeonCorpse::MoveHeart() {

@@ -3,26 +3,15 @@
 // clicked; and the dead pigeon's heart is squeezed out by a click.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "puzzles/view_component.h"
 
-// What all four share: they answer only at their own position.
-class PigeonProp : public Component {
-public:
-    std::optional<std::string> nowPosition;
-
-    void OnCreated() override;
-
-protected:
-    bool HereNow() const;
-};
-
-class RoastedTurkey final : public PigeonProp {
+class RoastedTurkey final : public ViewComponent {
 public:
     std::string itemString;              // the item that cuts; not used up
     SceneList<Ref<GameObject>> turkeys;  // [0] the whole roast, [1] the cut one
@@ -45,7 +34,7 @@ private:
     Routine CutTurkey();
 };
 
-class TurkeyPigeon final : public PigeonProp {
+class TurkeyPigeon final : public ViewComponent {
 public:
     SceneList<Ref<GameObject>> pigeons;  // [0] at rest, [1] pecking
     float cockTime = 0;                  // seconds the pecking picture stays
@@ -63,7 +52,7 @@ private:
     Routine Cock();
 };
 
-class Pigeon final : public PigeonProp {
+class Pigeon final : public ViewComponent {
 public:
     SceneList<Ref<GameObject>> pigeons;  // [0] at rest, [1] flying, [2] where it ends up
     float moveX = 0, moveY = 0, moveTime = 0;
@@ -82,7 +71,7 @@ private:
     Routine Fly();
 };
 
-class PigeonCorpse final : public PigeonProp {
+class PigeonCorpse final : public ViewComponent {
 public:
     SceneList<Ref<GameObject>> pigeonHearts;  // [0] the heart that moves, [1] the heart at its end place
     float moveX = 0, moveY = 0, moveTime = 0;

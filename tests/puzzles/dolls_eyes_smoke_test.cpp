@@ -85,7 +85,7 @@ TEST(Smoke, BatchesOfThreeToFivePuffsDriftLeftGrowAndStopWithTheirObject) {
     smoke.Show();
     s.game.Step();
     const Smoke& source = smoke.GetComponent<Smoke>();
-    const int first = source.Puffs().InTheAir();
+    const int first = source.Drifting().InTheAir();
     EXPECT_GE(first, 3);
     EXPECT_LE(first, 5);
     for (int i = 0; i < smoke.ChildCount(); ++i) {
@@ -95,13 +95,13 @@ TEST(Smoke, BatchesOfThreeToFivePuffsDriftLeftGrowAndStopWithTheirObject) {
         EXPECT_LE(std::abs(puff.LocalPosition().x), 40.1f);
     }
     s.game.Advance(2.4);
-    EXPECT_EQ(source.Puffs().Made(), source.Puffs().InTheAir()) << "none has lived its shortest life yet";
+    EXPECT_EQ(source.Drifting().Made(), source.Drifting().InTheAir()) << "none has lived its shortest life yet";
     int most = 0;  // the most puffs in the air at once
     for (int frame = 0; frame < 30 * 60; ++frame) {
         s.game.Step();
-        most = std::max(most, source.Puffs().InTheAir());
+        most = std::max(most, source.Drifting().InTheAir());
     }
-    EXPECT_EQ(source.Puffs().Made(), most) << "a finished puff is shown again: copies are made only for a new peak";
+    EXPECT_EQ(source.Drifting().Made(), most) << "a finished puff is shown again: copies are made only for a new peak";
     for (int i = 0; i < smoke.ChildCount(); ++i) {
         const GameObject& puff = smoke.Child(i);
         if (!puff.ActiveSelf()) continue;
@@ -109,5 +109,5 @@ TEST(Smoke, BatchesOfThreeToFivePuffsDriftLeftGrowAndStopWithTheirObject) {
         EXPECT_GE(puff.LocalPosition().x, -40 - 350 - 0.1f);
     }
     smoke.Hide();
-    EXPECT_EQ(source.Puffs().InTheAir(), 0);
+    EXPECT_EQ(source.Drifting().InTheAir(), 0);
 }

@@ -180,7 +180,7 @@ TEST(SnowGlobeSnow, FlakesFallFromTheTopForTheirOwnTimeAndStopWithTheirObject) {
     EXPECT_LE(std::abs(top.x), 97.5f);
     EXPECT_GE(first.LocalScale().x, 0.05f);
     EXPECT_LE(first.LocalScale().x, 0.08f);
-    const auto& flakes = snow.GetComponent<SnowGlobeSnow>().Flakes();
+    const auto& flakes = snow.GetComponent<SnowGlobeSnow>().Drifting();
     int most = 0;  // the most flakes in the air at once
     for (int frame = 0; frame < 15 * 60; ++frame) {
         s.game.Step();
