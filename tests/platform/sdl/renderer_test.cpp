@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/screenshot.h"
@@ -38,6 +39,14 @@ std::string Hex(uint32_t rgb) {
     char text[16];
     std::snprintf(text, sizeof text, "#%06x", rgb & 0xFFFFFF);
     return text;
+}
+
+// How many of the game's diagnostics mention `what`.
+int Reports(HeadlessGame& game, std::string_view what) {
+    int n = 0;
+    for (const std::string& line : game.log().Diagnostics())
+        if (line.find(what) != std::string::npos) ++n;
+    return n;
 }
 
 int Channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
@@ -323,10 +332,7 @@ TEST_F(RendererTest, ALabelsFontDrawsFirstAndAMissingOneFallsBackToTheGamesFamil
     EXPECT_NE(serif, plain) << "the serif family draws the Latin letters";
     EXPECT_GT(target.Ink(530, 220, 620, 320), 100) << "the serif label's Hangul comes from the game's family";
     EXPECT_EQ(missing, plain);
-    int reports = 0;
-    for (const std::string& line : game.log().Diagnostics())
-        if (line.find("\"No Such Family\" is not installed") != std::string::npos) ++reports;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Reports(game, "\"No Such Family\" is not installed"), 1);
     EXPECT_FALSE(game.log().DiagnosticContains("DejaVu Serif"));
 }
 
@@ -616,10 +622,7 @@ TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     target.Render(game.engine());
     EXPECT_PIXEL(target, 192, 108, kBlack, 0);
     EXPECT_PIXEL(target, 292, 108, kWhite, 0);
-    int reports = 0;
-    for (const std::string& line : game.log().Diagnostics())
-        if (line.find("nowhere/missing.svg") != std::string::npos) ++reports;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Reports(game, "nowhere/missing.svg"), 1);
     EXPECT_TRUE(game.log().DiagnosticContains("assets"));
 }
 
