@@ -147,6 +147,7 @@ uint64_t DrawListSignature(const std::vector<DrawItem>& items, const GameObject*
             // The text itself too, not just its version: a write that bypasses SetText still shows.
             hash.Value(l->version);
             hash.Text(l->text);
+            hash.Text(l->font);
             const float looks[8] = {l->color.r, l->color.g, l->color.b, l->color.a,
                                     l->fontSize, l->box.x, l->box.y, float(int(l->align) * 2 + (l->bold ? 1 : 0))};
             hash.Floats(looks, 8);

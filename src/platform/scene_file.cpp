@@ -43,9 +43,10 @@ struct TextSettings {
     Vec2 box{0, 0};
     int order = 0;
     bool bold = false;
+    std::string font;
     template <class F> void Declare(F& f) {
         f("text", text); f("color", color); f("size", size); f("align", align); f("box", box);
-        f("order", order); f("bold", bold);
+        f("order", order); f("bold", bold); f("font", font);
     }
 };
 
@@ -163,6 +164,7 @@ private:
                 fields::LoadRecord(s, v, ctx);
                 TextLabel& l = o.AddLabel(s.text);
                 l.color = s.color; l.fontSize = s.size; l.box = s.box; l.order = s.order; l.bold = s.bold;
+                l.font = s.font;
                 if (s.align == "left") l.align = TextAlign::Left;
                 else if (s.align == "center") l.align = TextAlign::Center;
                 else if (s.align == "right") l.align = TextAlign::Right;

@@ -1,7 +1,8 @@
 // The game's words, one table per language, under content/text/:
 //   languages.json   ["en", "ko", "de", "fr", "es"]   the language numbers, in order
 //   en.json ...      { "language": "English", "messages": ["", ...], "ending": "...",
-//                      "items": {"Axe": "Axe", ...}, "ui": {"play": "Play", ...} }
+//                      "items": {"Axe": "Axe", ...}, "ui": {"play": "Play", ...},
+//                      "recipe": {"title": "Grandma's Christmas Turkey", ...} }   (the recipe card's labels)
 // Every table has the same shape as the first: the same keys, lists of the same length, and text
 // (strings) at the leaves. A stored line break is the two characters backslash and n; the text
 // operations that print messages and the ending turn it into a real one, item names and labels
