@@ -155,7 +155,7 @@ def recipe_back():
 # every language writes alike. Each language's text must fit its box on one line, except where
 # the box has room below it for another (the title, the back's note).
 RECIPE_FRONT_TEXT = [
-    ('Title', 'title', 150, 330, 104, 'left', 920),
+    ('Title', 'title', 150, 330, 84, 'left', 960),
     ('Step1', 'step1', 150, 580, 72, 'left', 1100),
     ('Step2', 'step2', 150, 690, 72, 'left', 1100),
     ('Step3', 'step3', 150, 800, 72, 'left', 1100),
@@ -166,11 +166,11 @@ RECIPE_FRONT_TEXT = [
     ('Hours', 'hours', 780, 1440, 60, 'left', 460),
 ]
 RECIPE_BACK_TEXT = [
-    ('Note', 'back', 150, 570, 94, 'left', 1070),
+    ('Note', 'back', 150, 570, 80, 'left', 1070),
     ('AlarmTime', '=7:15', 440, 1110, 230, 'center', 0),
     ('Signature', 'signature', 760, 1450, 88, 'left', 480),
 ]
-HAND_FONT = 'Dancing Script'  # Debian's fonts-dancingscript; Hangul comes from the game's own family
+HAND_FONT = 'DejaVu Serif'  # in fonts-dejavu-core, which the game already needs; Hangul from the game's own family
 HAND_BOLD = False
 
 
