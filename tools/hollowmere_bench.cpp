@@ -59,7 +59,7 @@
 
 #include "core/game_manager.h"
 #include "game_registry.h"
-#include "platform/content_loader.h"
+#include "platform/io/content_loader.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
 #include "platform/sdl/memory_tuning.h"

@@ -15,7 +15,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/draw_list.h"
+#include "platform/runtime/draw_list.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/scene_renderer.h"
 

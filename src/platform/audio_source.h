@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 

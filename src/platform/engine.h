@@ -21,18 +21,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio_source.h"
-#include "platform/backend.h"
+#include "platform/io/backend.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 #include "platform/scene_object.h"
-#include "platform/scheduler.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/storage.h"
 
 class Engine {

@@ -15,8 +15,8 @@
 
 #include "core/game_manager.h"
 #include "game_registry.h"
-#include "platform/content_loader.h"
-#include "platform/draw_list.h"
+#include "platform/io/content_loader.h"
+#include "platform/runtime/draw_list.h"
 #include "platform/headless/headless_game.h"
 #include "services/audio_manager.h"
 

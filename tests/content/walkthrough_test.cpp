@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game_registry.h"
-#include "platform/content_loader.h"
+#include "platform/io/content_loader.h"
 #include "platform/headless/headless_game.h"
-#include "platform/input_script.h"
+#include "platform/io/input_script.h"
 #include "services/script_expectations.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game_registry.h"
 #include "platform/component_type.h"
 #include "platform/headless/headless_game.h"
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 #include "services/content_check.h"
 #include "services/content_rules.h"
 #include "services/content_settings.h"

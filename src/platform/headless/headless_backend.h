@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/io/backend.h"
 #include "platform/storage.h"
 
 class HeadlessScreen final : public Screen {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/content_loader.h"
+#include "platform/io/content_loader.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/cores.h"
+#include "platform/runtime/cores.h"
 #include "platform/engine.h"
 
 namespace fs = std::filesystem;

@@ -30,8 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/input_queue.h"
+#include "platform/io/backend.h"
+#include "platform/runtime/input_queue.h"
 #include "platform/storage.h"
 
 class SceneRenderer;

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/packed_pcm.h"
+#include "platform/audio/packed_pcm.h"
 
 // A PCM buffer. Hollowmere synthesises all its sounds at start-up.
 struct AudioClip {

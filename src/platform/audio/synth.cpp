@@ -1,4 +1,4 @@
-#include "platform/synth.h"
+#include "platform/audio/synth.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cores.h"
+#include "platform/runtime/cores.h"
 #include "platform/log.h"
 
 #if defined(__SSE__) || defined(_M_X64)

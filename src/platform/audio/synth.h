@@ -142,7 +142,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio_source.h"
 
 class Logs;
