@@ -24,12 +24,12 @@
 #include <string>
 
 #include "game_registry.h"
-#include "services/script_expectations.h"
-#include "tool_support.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
 #include "platform/io/input_script.h"
 #include "platform/sdl/screenshot.h"
+#include "services/script_expectations.h"
+#include "tool_support.h"
 
 namespace fs = std::filesystem;
 

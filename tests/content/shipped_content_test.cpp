@@ -15,9 +15,9 @@
 
 #include "core/game_manager.h"
 #include "game_registry.h"
+#include "platform/headless/headless_game.h"
 #include "platform/io/content_loader.h"
 #include "platform/runtime/draw_list.h"
-#include "platform/headless/headless_game.h"
 #include "services/audio_manager.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game_registry.h"
-#include "platform/io/content_loader.h"
 #include "platform/headless/headless_game.h"
+#include "platform/io/content_loader.h"
 #include "platform/io/input_script.h"
 #include "services/script_expectations.h"
 

@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/runtime/cores.h"
 #include "platform/log.h"
+#include "platform/runtime/cores.h"
 
 #if defined(__SSE__) || defined(_M_X64)
 #include <xmmintrin.h>

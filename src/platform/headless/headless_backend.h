@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/io/backend.h"
-#include "platform/storage.h"
+#include "platform/io/file_storage.h"
 
 class HeadlessScreen final : public Screen {
 public:

@@ -1,7 +1,8 @@
 #include "platform/io/content_loader.h"
 
-#include "platform/engine.h"
 #include "platform/audio/synth.h"
+#include "platform/engine.h"
+#include "platform/io/scene_file.h"
 #include "platform/io/text_tables.h"
 
 namespace fs = std::filesystem;

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "platform/io/backend.h"
+#include "platform/io/file_storage.h"
 #include "platform/runtime/input_queue.h"
-#include "platform/storage.h"
 
 class SceneRenderer;
 class SdlBackend;
