@@ -99,6 +99,8 @@ private:
 
     Backend& backend_;
     const ComponentRegistry& registry_;
+    // Made in this order and destroyed in reverse: the scene goes before the scheduler and the mixer
+    // its components use. The parts behind pointers are the ones engine.h does not show.
     std::unique_ptr<FrameClock> clock_;
     Logs logs_;
     RandomSource random_;
