@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/game_manager.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 #include "core/sound.h"
 

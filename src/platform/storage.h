@@ -1,4 +1,5 @@
-// Whole-file storage in the per-user data directory.
+// Whole-file storage in the per-user data directory, as the game reads and writes its saves
+// through Engine::GetStorage(); FileStorage (io/file_storage.h) keeps them as files.
 //
 // Names are plain file names ("save1"); a leading "/" is accepted and ignored, so "/save1" and
 // "save1" are the same file. Names with any other "/" or a ".." are refused.
@@ -21,22 +22,4 @@ public:
     // Moves a file to a new name in the same directory (keeps a damaged save aside).
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
     virtual std::filesystem::path Directory() const = 0;
-};
-
-class FileStorage final : public Storage {
-public:
-    explicit FileStorage(std::filesystem::path directory);
-    bool Exists(std::string_view name) const override;
-    std::optional<std::string> Read(std::string_view name) const override;
-    bool Write(std::string_view name, std::string_view data) override;
-    bool Delete(std::string_view name) override;
-    bool Rename(std::string_view from, std::string_view to) override;
-    std::filesystem::path Directory() const override { return dir_; }
-
-    // The plain file name for `name`, or nothing when the name is refused.
-    static std::optional<std::string> CleanName(std::string_view name);
-
-private:
-    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
-    std::filesystem::path dir_;
 };

@@ -15,7 +15,7 @@
 #include "platform/component_type.h"
 #include "platform/headless/headless_game.h"
 #include "check/shipped_game.h"
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 #include "check/content_check.h"
 #include "check/content_rules.h"
 #include "navigation/back_navigation.h"

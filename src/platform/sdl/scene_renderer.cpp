@@ -6,8 +6,8 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/cores.h"
 #include "platform/engine.h"
+#include "platform/runtime/cores.h"
 
 namespace fs = std::filesystem;
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/draw_list.h"
 #include "platform/ref.h"
+#include "platform/runtime/draw_list.h"
 #include "platform/sdl/raster_queue.h"
 #include "platform/sdl/svg_raster.h"
 #include "platform/sdl/text_raster.h"

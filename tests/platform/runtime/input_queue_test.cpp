@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input_queue.h"
+#include "platform/runtime/input_queue.h"
 
 namespace {
 // The states the engine sees in the next `frames` frames, as "x,button,Left" strings.

@@ -1,4 +1,4 @@
-#include "platform/packed_pcm.h"
+#include "platform/audio/packed_pcm.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,12 @@
 // So is one that asks for more than start-up can afford: a sound of over 2000 layer-seconds
 // (repeats counted), a piece of over 240 s, 20000 layer-seconds of notes or 64 M frames of tracks.
 //
+// The code, one concern a file: synth.cpp (these entry points and the library's threads),
+// synth_parse.cpp (reading descriptions into the model of synth_model.h), synth_layer.cpp
+// (envelopes, oscillators, repeats), synth_effects.cpp (filters, echo, reverb, whole-buffer steps),
+// synth_sound.cpp, synth_music.cpp; synth_render.h joins the stages, synth_dsp.h holds the small
+// inline pieces they share.
+//
 // ─── Sound descriptions ─────────────────────────────────────────────────────────────────────────
 //
 //   {"length": 0.6, "layers": [ layer, ... ], "reverb": {"mix": 0.3, "size": 0.6}}
@@ -142,7 +148,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio_source.h"
 
 class Logs;

@@ -1,4 +1,4 @@
-#include "platform/scheduler.h"
+#include "platform/runtime/scheduler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/text_tables.h"
+#include "platform/io/text_tables.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 
 #include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
-#include "platform/scene_file.h"
-#include "../temp_dir.h"
+#include "platform/io/scene_file.h"
+#include "../../temp_dir.h"
 
 #ifdef HM_HAVE_SDL
 #include <fontconfig/fontconfig.h>

@@ -1,4 +1,4 @@
-#include "platform/input_script.h"
+#include "platform/io/input_script.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/cores.h"
+#include "platform/runtime/cores.h"
 
 #include <algorithm>
 #include <thread>

@@ -29,7 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/packed_pcm.h"
+#include "platform/audio/packed_pcm.h"
+#include "platform/audio_types.h"
 
 // A PCM buffer. Hollowmere synthesises all its sounds at start-up.
 struct AudioClip {
@@ -66,10 +67,6 @@ struct AudioClip {
     std::vector<int16_t> Pcm16() const;
     size_t Bytes() const;  // memory its samples hold: floats, pcm16 and packed, capacities counted
 };
-using ClipPtr = std::shared_ptr<const AudioClip>;
-
-enum class MixerGroup { BGM, SFX };
-using VoiceId = uint64_t;  // 0 = none
 
 class AudioMixer {
 public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/input_script.h"
-#include "probes.h"
+#include "../probes.h"
+#include "platform/io/input_script.h"
 
 using Kind = InputScript::Command::Kind;
 

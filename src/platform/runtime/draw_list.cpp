@@ -1,4 +1,4 @@
-#include "platform/draw_list.h"
+#include "platform/runtime/draw_list.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,9 @@
-#include "platform/content_loader.h"
+#include "platform/io/content_loader.h"
 
+#include "platform/audio/synth.h"
 #include "platform/engine.h"
-#include "platform/synth.h"
-#include "platform/text_tables.h"
+#include "platform/io/scene_file.h"
+#include "platform/io/text_tables.h"
 
 namespace fs = std::filesystem;
 

@@ -1,28 +1,11 @@
 // What the engine needs from a backend (the SDL desktop one or the headless test one).
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/input.h"
-#include "platform/math.h"
+#include "platform/screen.h"
 
 class Engine;
 class Storage;
-
-// The window or virtual screen.
-class Screen {
-public:
-    virtual ~Screen() = default;
-    virtual int Width() const = 0;   // pixels
-    virtual int Height() const = 0;
-    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
-    virtual bool FullScreen() const = 0;
-    // Opens a web address in the player's browser (never through a shell).
-    virtual void OpenURL(std::string_view url) = 0;
-    virtual void Quit() = 0;
-    virtual bool QuitRequested() const = 0;
-};
 
 class Backend {
 public:

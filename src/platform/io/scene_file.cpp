@@ -1,4 +1,4 @@
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/text_tables.h"
+#include "platform/io/text_tables.h"
 
 #include <charconv>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/fields.h"
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

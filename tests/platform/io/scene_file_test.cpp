@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "probes.h"
+#include "../probes.h"
 
 namespace {
 class Zoom : public Component {

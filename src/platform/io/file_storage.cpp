@@ -1,4 +1,4 @@
-#include "platform/storage.h"
+#include "platform/io/file_storage.h"
 
 #include <cstdio>
 #include <fstream>

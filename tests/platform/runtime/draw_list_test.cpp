@@ -1,10 +1,10 @@
-#include "platform/draw_list.h"
+#include "platform/runtime/draw_list.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "probes.h"
+#include "../probes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/input_queue.h"
+#include "platform/runtime/input_queue.h"
 
 void InputQueue::PointerMoved(Vec2 at) {
     // Only the last of several moves in a row matters; this keeps the queue short while the mouse
