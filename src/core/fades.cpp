@@ -11,9 +11,8 @@
 #include <limits>
 
 #include "core/game_manager.h"
-#include "platform/audio/audio_mixer.h"
-#include "platform/engine.h"
 #include "core/sound.h"
+#include "platform/engine.h"
 
 namespace {
 

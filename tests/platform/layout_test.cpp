@@ -21,10 +21,7 @@ const fs::path kSource = fs::path(HM_TESTS_DIR).parent_path() / "src";
 // A game file and the internal header it may include.
 const std::set<std::pair<std::string, std::string>> kExceptions = {
     {"services/audio_manager.cpp", "platform/audio/audio_mixer.h"},  // the volumes
-    {"core/fades.cpp", "platform/audio/audio_mixer.h"},              // the music's volume
 };
-// The content checker's code, under src/ but a tool: it may include what it likes.
-const std::set<std::string> kToolCode = {"services/content_check.cpp", "services/script_expectations.cpp"};
 
 // "platform/<folder>/..." includes in a file.
 std::vector<std::string> InternalIncludes(const fs::path& file) {
@@ -50,7 +47,7 @@ TEST(Layout, GameCodeAndPublicEngineHeadersIncludeNoInternals) {
         const bool engine = name.starts_with("platform/");
         const bool publicHeader = engine && path.extension() == ".h" && path.parent_path() == kSource / "platform";
         // The engine's own code and main() (which picks the backend) may include anything.
-        if ((engine && !publicHeader) || name.starts_with("app/") || kToolCode.count(name)) continue;
+        if ((engine && !publicHeader) || name.starts_with("app/")) continue;
         ++checked;
         for (const std::string& header : InternalIncludes(path))
             if (!kExceptions.count({name, header})) faults.push_back(name + " includes " + header);
