@@ -18,6 +18,7 @@
 #include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sstream>
 #endif
 #include <future>
 #include <functional>
@@ -28,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/io/json_file.h"
 #include "platform/audio/synth_render.h"
 #include "platform/log.h"
 #include "platform/runtime/cores.h"
@@ -116,13 +118,15 @@ std::vector<Entry> ReadLibraryFile(const std::filesystem::path& path, const std:
         fileErrors.push_back(path.filename().string() + ": cannot be read");
         return {};
     }
-    json file;
-    try {
-        file = json::parse(in);
-    } catch (const json::exception& e) {
-        fileErrors.push_back(path.filename().string() + ": not valid JSON: " + e.what());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto parsed = json_file::Parse(path.filename().string(), text.str(), error);
+    if (!parsed) {
+        fileErrors.push_back(error);
         return {};
     }
+    json file = std::move(*parsed);
     std::map<int, json> raw;
     std::map<int, std::string> problems;
     if (file.is_array()) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/component_type.h"
+#include "platform/io/json_file.h"
 #include "platform/scene.h"
 
 namespace fs = std::filesystem;
@@ -13,14 +14,10 @@ using nlohmann::json;
 namespace {
 
 json ParseText(const std::string& name, const std::string& text) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        // nlohmann's message carries the line and column.
-        std::string what = e.what();
-        auto pos = what.find("parse error");
-        throw SceneLoadError(name + ": bad JSON: " + (pos == std::string::npos ? what : what.substr(pos)));
-    }
+    std::string error;
+    auto j = json_file::Parse(name, text, error);
+    if (!j) throw SceneLoadError(error);
+    return std::move(*j);
 }
 
 // The settings of each part, loaded through the same declaration machinery as components.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/fields.h"
+#include "platform/io/json_file.h"
 #include "platform/io/scene_file.h"
 
 namespace fs = std::filesystem;
@@ -25,14 +26,10 @@ json ReadJson(const fs::path& file) {
     if (!in) throw TableError(file.string() + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        // nlohmann's message carries the line and column after its own prefix.
-        std::string what = e.what();
-        auto pos = what.find("parse error");
-        throw TableError(file.string() + ": bad JSON: " + (pos == std::string::npos ? what : what.substr(pos)));
-    }
+    std::string error;
+    auto j = json_file::Parse(file.string(), text.str(), error);
+    if (!j) throw TableError(error);
+    return std::move(*j);
 }
 
 // A code becomes a file name, so it may not reach outside the text folder.

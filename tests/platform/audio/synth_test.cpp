@@ -372,7 +372,7 @@ TEST(Synth, MissingOrBrokenLibraryFilesAreDiagnosedNotFatal) {
     logs.SetEcho(false);
     SynthesiseLibrary(dir.path(), library, &logs);
     EXPECT_EQ(library.size(), 0u);
-    EXPECT_TRUE(logs.DiagnosticContains("sfx.json: not valid JSON"));
+    EXPECT_TRUE(logs.DiagnosticContains("sfx.json: bad JSON"));
     EXPECT_TRUE(logs.DiagnosticContains("music.json: cannot be read"));
     EXPECT_TRUE(logs.DiagnosticContains("synthesised 0 clips"));
 }

@@ -100,12 +100,46 @@ TEST(SceneFile, ABrokenFileStopsTheLoadWithOneMessageNamingWhereAndWhat) {
         {R"({"parent": "/Attic", "objects": []})",
          "content/scenes/cabin.json: parent \"/Attic\" does not exist (yet)"},
         {R"([{"position": [0, 0]}])", "content/scenes/cabin.json: /: an object needs a \"name\""},
+        // Numbers beyond what their setting can hold are refused, not wrapped or made infinite.
+        {R"([{"name": "Cabin", "components": [{"type": "Zoom", "arrow": 99999999999}]}])",
+         "content/scenes/cabin.json: /Cabin: Zoom.arrow: 99999999999 is out of range"},
+        {R"([{"name": "Cabin", "components": [{"type": "Zoom", "arrow": -99999999999}]}])",
+         "content/scenes/cabin.json: /Cabin: Zoom.arrow: -99999999999 is out of range"},
+        {R"([{"name": "Cabin", "components": [{"type": "Zoom", "moveX": 1e39}]}])",
+         "content/scenes/cabin.json: /Cabin: Zoom.moveX: 1e+39 is out of range"},
+        {R"([{"name": "Cabin", "position": [0, 1e39]}])", "content/scenes/cabin.json: /Cabin: position: 1e+39 is out of range"},
+        // Beyond a double: the JSON itself is bad, and says where.
+        {R"([{"name": "Cabin", "components": [{"type": "Zoom", "moveX": 1e999}]}])",
+         "content/scenes/cabin.json: bad JSON: number overflow"},
+        {R"([{"name": "Cabin", "position": [-3.5e380, 0]}])", "content/scenes/cabin.json: bad JSON: number overflow"},
     };
     for (const Case& c : cases) {
         std::string got = LoadError(c.text);
         EXPECT_EQ(got.rfind(c.message, 0), 0u) << "text:     " << c.text << "\nexpected: " << c.message
                                                << "\ngot:      " << got;
     }
+}
+
+// Nesting deeper than any scene needs is refused before anything walks it: 20,000 nested arrays (a
+// 40 KB file) once overflowed the stack of the walks over scene data.
+TEST(SceneFile, NestingBeyondTheLimitIsABadFile) {
+    const std::string deepArrays = "[{\"name\": \"Cabin\", \"x\": " + std::string(20000, '[') + std::string(20000, ']') + "}]";
+    EXPECT_EQ(LoadError(deepArrays).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
+
+    std::string deepObjects = "[";
+    for (int i = 0; i < 10000; ++i) deepObjects += "{\"name\": \"A\", \"children\": [";
+    deepObjects += "{\"name\": \"B\"}";
+    for (int i = 0; i < 10000; ++i) deepObjects += "]}";
+    deepObjects += "]";
+    EXPECT_EQ(LoadError(deepObjects).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
+
+    // Just inside the limit still loads.
+    std::string fine = "[";
+    for (int i = 0; i < 30; ++i) fine += "{\"name\": \"A\", \"children\": [";
+    fine += "{\"name\": \"B\"}";
+    for (int i = 0; i < 30; ++i) fine += "]}";
+    fine += "]";
+    EXPECT_EQ(LoadError(fine), "");
 }
 
 TEST(SceneFile, FromDirectoryReadsEveryJsonFileInNameOrder) {
