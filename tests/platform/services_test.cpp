@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "platform/io/file_storage.h"
 #include "probes.h"
 
 namespace fs = std::filesystem;
@@ -39,14 +42,40 @@ TEST(Storage, NamesThatWouldLeaveTheDataDirectoryAreRefused) {
     EXPECT_FALSE(fs::exists(s.Directory().parent_path() / "save1"));
 }
 
-TEST(Storage, AFailedWriteKeepsThePreviousFile) {
+// Writes never go over anything but a plain file of their name, and nothing in the way of the
+// temporary file stops one; temporaries a killed write left are gone when the storage opens; renames
+// never replace what is there; a file too large for a save is not read.
+TEST(Storage, WritesAndRenamesNeverGoOverWhatIsNotTheirs) {
     HeadlessGame game;
     Storage& s = game.storage();
     ASSERT_TRUE(s.Write("save0", "old"));
-    // A directory where the temporary file would go makes the write fail before the rename.
+
     fs::create_directory(s.Directory() / "save0.tmp");
-    EXPECT_FALSE(s.Write("save0", "new"));
-    EXPECT_EQ(s.Read("save0"), "old");
+    EXPECT_TRUE(s.Write("save0", "new")) << "a directory by the temporary's name";
+    EXPECT_EQ(s.Read("save0"), "new");
+    EXPECT_TRUE(fs::is_directory(s.Directory() / "save0.tmp"));
+
+    fs::create_directory(s.Directory() / "save1");
+    EXPECT_FALSE(s.Write("save1", "progress")) << "a directory in the save's place";
+    EXPECT_TRUE(fs::is_directory(s.Directory() / "save1"));
+    EXPECT_TRUE(s.Occupied("save1"));
+    EXPECT_FALSE(s.Exists("save1"));
+
+    EXPECT_FALSE(s.Rename("save0", "save1")) << "the new name is taken";
+    ASSERT_TRUE(s.Write("other", "x"));
+    EXPECT_FALSE(s.Rename("save0", "other"));
+    EXPECT_EQ(s.Read("other"), "x");
+
+    ASSERT_TRUE(s.Write("big", std::string(Storage::kMaxFile + 1, 'x')));
+    EXPECT_FALSE(s.Read("big"));
+
+    // A kill during a write leaves its temporary; the next start removes it and nothing else.
+    std::ofstream(s.Directory() / "save0.tmp-3") << "torn";
+    std::ofstream(s.Directory() / "notes.tmpl") << "mine";
+    FileStorage reopened(s.Directory());
+    EXPECT_FALSE(fs::exists(s.Directory() / "save0.tmp-3"));
+    EXPECT_TRUE(fs::exists(s.Directory() / "notes.tmpl"));
+    EXPECT_EQ(reopened.Read("save0"), "new");
 }
 
 TEST(Random, SeededSourcesRepeatAndStayInTheirRanges) {

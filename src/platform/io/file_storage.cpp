@@ -4,13 +4,40 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// "save1.tmp", "save1.tmp-2": the names Write writes through.
+bool IsTemporary(const std::string& name) {
+    const size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + 4);
+    if (rest.empty()) return true;
+    if (rest[0] != '-' || rest.size() == 1) return false;
+    for (size_t i = 1; i < rest.size(); ++i)
+        if (rest[i] < '0' || rest[i] > '9') return false;
+    return true;
+}
+
+// So that a rename survives a power loss, the directory that holds it is synced too.
+void SyncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 FileStorage::FileStorage(fs::path directory) : dir_(std::move(directory)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && IsTemporary(it->path().filename().string())) fs::remove(it->path(), ec);
 }
 
 std::optional<std::string> FileStorage::CleanName(std::string_view name) {
@@ -27,6 +54,12 @@ std::optional<fs::path> FileStorage::PathOf(std::string_view name) const {
     return dir_ / *clean;
 }
 
+bool FileStorage::Occupied(std::string_view name) const {
+    auto p = PathOf(name);
+    std::error_code ec;
+    return p && fs::symlink_status(*p, ec).type() != fs::file_type::not_found && !ec;
+}
+
 bool FileStorage::Exists(std::string_view name) const {
     auto p = PathOf(name);
     std::error_code ec;
@@ -36,6 +69,8 @@ bool FileStorage::Exists(std::string_view name) const {
 std::optional<std::string> FileStorage::Read(std::string_view name) const {
     auto p = PathOf(name);
     if (!p) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*p, ec) || fs::file_size(*p, ec) > kMaxFile || ec) return std::nullopt;
     std::ifstream in(*p, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream data;
@@ -49,8 +84,16 @@ bool FileStorage::Write(std::string_view name, std::string_view data) {
     if (!p) return false;
     std::error_code ec;
     fs::create_directories(dir_, ec);
+    // Only ever over a plain file, or where nothing is.
+    if (Occupied(name) && !Exists(name)) return false;
+    // A directory (or anything else) by the temporary's name does not stop the write.
     fs::path temp = *p;
     temp += ".tmp";
+    for (int i = 2; fs::symlink_status(temp, ec).type() != fs::file_type::not_found && !fs::is_regular_file(temp, ec); ++i) {
+        if (i > 9) return false;
+        temp = *p;
+        temp += ".tmp-" + std::to_string(i);
+    }
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
@@ -66,6 +109,7 @@ bool FileStorage::Write(std::string_view name, std::string_view data) {
         fs::remove(temp, ec);
         return false;
     }
+    SyncDirectory(dir_);
     return true;
 }
 
@@ -77,8 +121,9 @@ bool FileStorage::Delete(std::string_view name) {
 
 bool FileStorage::Rename(std::string_view from, std::string_view to) {
     auto a = PathOf(from), b = PathOf(to);
-    if (!a || !b) return false;
+    if (!a || !b || Occupied(to)) return false;
     std::error_code ec;
     fs::rename(*a, *b, ec);
+    if (!ec) SyncDirectory(dir_);
     return !ec;
 }

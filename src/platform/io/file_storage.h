@@ -1,5 +1,6 @@
 // Storage on the file system: one directory, each name a file in it, written through a temporary
-// file and a rename (see platform/storage.h for the rules on names and writes).
+// file and a rename (see platform/storage.h for the rules on names and writes). Temporary files a
+// killed write left behind are removed when the storage is opened.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@ class FileStorage final : public Storage {
 public:
     explicit FileStorage(std::filesystem::path directory);
     bool Exists(std::string_view name) const override;
+    bool Occupied(std::string_view name) const override;
     std::optional<std::string> Read(std::string_view name) const override;
     bool Write(std::string_view name, std::string_view data) override;
     bool Delete(std::string_view name) override;
