@@ -30,7 +30,6 @@
 #include "platform/headless/headless_game.h"
 #include "platform/io/input_script.h"
 #include "platform/sdl/screenshot.h"
-#include "tool_support.h"
 
 namespace fs = std::filesystem;
 
