@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/item_components.h"
 #include "core/support.h"
+#include "platform/scene.h"
 #include "platform/engine.h"
 #include "services/audio_manager.h"
 
@@ -37,6 +39,15 @@ size_t Overlap(const char* what, size_t saved, size_t scene) {
         Debug::Log(std::string("save1: ") + what + " has " + std::to_string(saved) + " entries, the scene " +
                    std::to_string(scene) + "; restoring " + std::to_string(std::min(saved, scene)));
     return std::min(saved, scene);
+}
+
+// The item keys the scene's pick-ups carry (their first names).
+std::set<std::string> ItemKeys(Scene& scene) {
+    std::set<std::string> keys;
+    scene.ForEach([&](GameObject& o) {
+        if (auto* take = o.FindComponent<GetItem>(); take && take->itemName.size() > 0) keys.insert(take->itemName[0]);
+    });
+    return keys;
 }
 
 bool ValidGame(const std::string& text, std::string* why) { return ParseGameData(text, why).has_value(); }
@@ -179,12 +190,16 @@ bool DataManager::LoadData(int nowSlot) {
     Inventory& inv = gm.inventory;
 
     const size_t slots = Overlap("haveItem", gameData.haveItem.size(), kSlots);
+    const std::set<std::string> known = ItemKeys(Object().GetScene());
     for (size_t i = 0; i < slots; ++i) {
         const std::string& key = gameData.haveItem[i];
         if (key.empty()) {
             inv.haveItem[long(i)].reset();
             continue;
         }
+        // A key no pick-up of the scene carries (a scene with pick-ups at all) is kept, and noted.
+        if (!known.empty() && !known.count(key))
+            Debug::Log("save1: haveItem[" + std::to_string(i) + "] \"" + key + "\" is no item of the game");
         inv.haveItem[long(i)] = key;
         if (i >= 5) inventoryArrow->Show();
     }
@@ -198,7 +213,12 @@ bool DataManager::LoadData(int nowSlot) {
         }
 
     size_t images = Overlap("itemImages", gameData.itemImages.size(), size_t(itemImage.size()));
-    images = std::min({images, gameData.itemImageX.size(), gameData.itemImageY.size()});
+    // Position lists shorter than the image list: the pictures past them cannot be placed.
+    const size_t placed = std::min(gameData.itemImageX.size(), gameData.itemImageY.size());
+    if (placed < images)
+        Debug::Log("save1: itemImageX and itemImageY place " + std::to_string(placed) + " of " + std::to_string(images) +
+                   " item images; the rest are not restored");
+    images = std::min(images, placed);
     for (size_t j = 0; j < images; ++j) {
         GameObject& image = *itemImage[long(j)];
         image.SetActive(gameData.itemImages[j]);

@@ -104,6 +104,27 @@ TEST(Random, SeededSourcesRepeatAndStayInTheirRanges) {
     }
 }
 
+// A long session keeps the newest lines in memory, not every line; a log file past its size is
+// started afresh with the older one kept beside it.
+TEST(Logs, MemoryAndTheFileStayBounded) {
+    Logs logs;
+    logs.SetEcho(false);
+    for (size_t i = 0; i < Logs::kMaxLines + 10; ++i) logs.Debug("note " + std::to_string(i));
+    EXPECT_LT(logs.DebugLines().size(), Logs::kMaxLines);
+    EXPECT_EQ(logs.DebugLines().back(), "note " + std::to_string(Logs::kMaxLines + 9));
+
+    HeadlessGame game;
+    const fs::path file = game.storage().Directory() / "game.log";
+    std::ofstream(file) << std::string(Logs::kMaxFileBytes + 1, 'x');
+    logs.OpenFile(file);
+    logs.Debug("fresh");
+    logs.OpenFile(game.storage().Directory() / "other.log");  // closes the first
+    EXPECT_EQ(fs::file_size(file), std::string("fresh\n").size());
+    fs::path old = file;
+    old += ".old";
+    EXPECT_EQ(fs::file_size(old), Logs::kMaxFileBytes + 1);
+}
+
 TEST(Logs, TheGameLogAndTheDiagnosticsAreKeptApartAndCopiedToAFile) {
     HeadlessGame game;
     fs::path file = game.storage().Directory() / "hollowmere.log";

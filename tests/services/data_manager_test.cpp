@@ -269,6 +269,22 @@ TEST(DataManager, ASaveWithOtherListLengthsRestoresTheOverlapAndNotesTheDifferen
     EXPECT_TRUE(g.game.log().Diagnostics().empty());
 }
 
+// A save whose image positions are shorter than its image list restores the pictures it can place
+// and says so.
+TEST(DataManager, ImagePositionsShorterThanTheImagesAreNoted) {
+    SaveGame reference;
+    reference.Hold(0, "Axe", "도끼", "Axe");
+    reference.Hold(1, "Ear", "귀", "Ear");
+    reference.dm().SaveData(1);
+    json f = json::parse(*reference.game.storage().Read("save1"));
+    f["itemImageX"] = json({0});
+    SaveGame g(Files{{"save1", f.dump()}});
+    g.game.log().Clear();
+    ASSERT_TRUE(g.dm().LoadData(1));
+    EXPECT_TRUE(g.Obj("/Save/Panel/Axe").ActiveSelf());
+    EXPECT_TRUE(g.game.log().Contains("save1: itemImageX and itemImageY place 1 of 4 item images"));
+}
+
 // A save that cannot be written keeps the previous one, tells the player in their language instead
 // of "saved", and the next save point tries again; a directory in the save's place is set aside like
 // a damaged file; a damaged file that could not be set aside is never written over.

@@ -615,11 +615,18 @@ SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
     auto job = std::make_shared<Job>();
     job->kind = Job::Kind::Load;
     job->image = image;
-    std::string path = (artDir_ / image).string();
+    // Pictures come from the art folder only: a path that would leave it is refused like a missing file.
+    bool outside = std::filesystem::path(image).is_absolute();
+    for (const auto& part : std::filesystem::path(image)) outside = outside || part == "..";
+    std::string path = outside ? std::string() : (artDir_ / image).string();
     std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
     ++loading_;
     Submit(std::move(job), [out, path] {
         std::string error;
+        if (path.empty()) {
+            out->error = "the picture lies outside the art folder";
+            return;
+        }
         // The size only; the document is parsed by the first render, so a picture seen far away
         // first costs nothing until its stand-in is made, behind what is on screen.
         out->picture = SvgPicture::Open(path, &error);

@@ -626,6 +626,23 @@ TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     EXPECT_TRUE(game.log().DiagnosticContains("assets"));
 }
 
+// A picture path that would leave the art folder is refused even when a file is there.
+TEST_F(RendererTest, APicturePathOutsideTheArtFolderIsRefused) {
+    Art("white.svg", Solid(100, 100, "#fff"));
+    const fs::path outside = art_.parent_path() / (art_.filename().string() + "-outside.svg");
+    std::ofstream(outside) << Solid(100, 100, "#fff");
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Up", "sprite": {"image": "../)" + outside.filename().string() + R"("}},
+        {"name": "Abs", "position": [1000, 0], "sprite": {"image": ")" + outside.string() + R"("}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    target.Render(game.engine());
+    EXPECT_PIXEL(target, 192, 108, kBlack, 0);
+    EXPECT_PIXEL(target, 292, 108, kBlack, 0);
+    EXPECT_TRUE(game.log().DiagnosticContains("outside the art folder"));
+    fs::remove(outside);
+}
+
 TEST_F(RendererTest, AScreenshotIsAPngOfTheFrame) {
     Art("quad.svg", kQuadrants);
     HeadlessGame game = Game(320, 180, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
