@@ -1,6 +1,8 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/bells.h"
+#include "puzzles/nutcrackers.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -16,5 +18,9 @@ void RegisterPuzzles(ComponentRegistry& r) {
 
 
     // ---- Altar, bells and nutcrackers --------------------------------------------------------------
+    r.Add<Bell>("Bell").Sound(75, "the peal's chord").Sound(76, "the peal's chord").Sound(77, "the peal's chord");
+    r.Add<NutcrackerHeadUp>("NutcrackerHeadUp").Sound(15, "the bite").Sound(67, "a head that will not bite");
+    r.Add<NutcrackerHeadDown>("NutcrackerHeadDown").Sound(15, "the head cocked back");
+    r.Add<NutcrackerItem>("NutcrackerItem");
 
 }
