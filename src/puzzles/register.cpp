@@ -1,6 +1,7 @@
 #include "puzzles/register.h"
 
 #include "platform/component_type.h"
+#include "puzzles/axe_picture.h"
 #include "puzzles/bells.h"
 #include "puzzles/nutcrackers.h"
 
@@ -22,5 +23,8 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<NutcrackerHeadUp>("NutcrackerHeadUp").Sound(15, "the bite").Sound(67, "a head that will not bite");
     r.Add<NutcrackerHeadDown>("NutcrackerHeadDown").Sound(15, "the head cocked back");
     r.Add<NutcrackerItem>("NutcrackerItem");
+    r.Add<Rudolf>("Rudolf").Sound(81, "the axe lands on the mantel");
+    r.Add<AxePicture>("AxePicture").Sound(5, "the blade set in").Sound(48, "the frame cracks").Sound(49, "the piece lands");
+    r.Add<AxePicturePiece>("AxePicturePiece").Sound(11, "the picture made whole");
 
 }

@@ -57,6 +57,11 @@ TEST(WalkSaves, DISABLED_Write) {
     });
     // The ruby set: the bells are live.
     Write("bells", RubySet);
+    // The snowman made: the reindeer head hangs in the wreath, the axe still in its antler.
+    Write("reindeer", [](ShippedGame& s) {
+        s.gm().ChangeClock(8);
+        s.game.Object("/Cabin/Wall0Anchor/Wall0/ReindeerGroup").Show();
+    });
 }
 
 }  // namespace
