@@ -3,6 +3,7 @@
 #include "platform/component_type.h"
 #include "puzzles/axe_picture.h"
 #include "puzzles/bells.h"
+#include "puzzles/goat_altar.h"
 #include "puzzles/nutcrackers.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
@@ -26,5 +27,14 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<Rudolf>("Rudolf").Sound(81, "the axe lands on the mantel");
     r.Add<AxePicture>("AxePicture").Sound(5, "the blade set in").Sound(48, "the frame cracks").Sound(49, "the piece lands");
     r.Add<AxePicturePiece>("AxePicturePiece").Sound(11, "the picture made whole");
+    r.Add<GoatStatueBowl>("GoatStatueBowl")
+        .Sound(5, "the heart or the ear laid in the bowl").Sound(28, "the blood poured").Sound(74, "the zoom onto the ghost")
+        .Music(1, "the ending screen");
+    r.Add<GoatStatueRuby>("GoatStatueRuby").Sound(5, "the ruby set in").Sound(58, "the mouse lands");
+    r.Add<GoatStatueEye>("GoatStatueEye");
+    r.Add<GoatStatueBloodyTears>("GoatStatueBloodyTears");
+    r.Add<GhostFace>("GhostFace");
+    r.Add<GhostArm>("GhostArm");
+    r.Add<ShadowChangeSnowColor>("ShadowChangeSnowColor");
 
 }
