@@ -57,6 +57,12 @@ TEST(WalkSaves, DISABLED_Write) {
     });
     // The ruby set: the bells are live.
     Write("bells", RubySet);
+    // The last night: the three offerings in the pockets.
+    Write("altar", [](ShippedGame& s) {
+        RubySet(s);
+        s.gm().ChangeClock(12);
+        for (const char* key : {"Pigeon heart", "Blood", "Ear"}) ASSERT_TRUE(s.GiveItem(key));
+    });
     // The snowman made: the reindeer head hangs in the wreath, the axe still in its antler.
     Write("reindeer", [](ShippedGame& s) {
         s.gm().ChangeClock(8);
