@@ -5,6 +5,7 @@
 #include "puzzles/bells.h"
 #include "puzzles/goat_altar.h"
 #include "puzzles/nutcrackers.h"
+#include "puzzles/window_clock.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -36,5 +37,8 @@ void RegisterPuzzles(ComponentRegistry& r) {
     r.Add<GhostFace>("GhostFace");
     r.Add<GhostArm>("GhostArm");
     r.Add<ShadowChangeSnowColor>("ShadowChangeSnowColor");
+    r.Add<WindowClap>("WindowClap").Sound(85, "clap tone 0").Sound(86, "clap tone 1").Sound(87, "clap tone 2");
+    r.Add<WindowSnow>("WindowSnow");
+    r.Add<ClockTextPrint>("ClockTextPrint");
 
 }

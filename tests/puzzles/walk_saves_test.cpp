@@ -66,7 +66,9 @@ TEST(WalkSaves, DISABLED_Write) {
     // The snowman made: the reindeer head hangs in the wreath, the axe still in its antler.
     Write("reindeer", [](ShippedGame& s) {
         s.gm().ChangeClock(8);
-        s.game.Object("/Cabin/Wall0Anchor/Wall0/ReindeerGroup").Show();
+        for (const char* o : {"ReindeerGroup", "LeftSillSnow", "GlobeIntact/G1"}) s.game.Object(std::string("/Cabin/Wall0Anchor/Wall0/") + o).Show();
+        s.game.Object("/Cabin/Wall0Anchor/Wall0/GlobeIntact/G0").Hide();
+        s.game.Object("/Cabin/Wall1Anchor/Wall1/DoorPaneSnow").Show();
     });
 }
 
