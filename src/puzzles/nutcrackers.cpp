@@ -14,6 +14,20 @@ bool nutcracker::HeadsAnswer(const SceneList<Ref<GameObject>>& items) {
     return any && !items[kStates - 1]->ActiveSelf();
 }
 
+namespace {
+// A head's movement, untouchable while it lasts, then the other head in its place at (0, otherY).
+Routine MoveAndSwap(Component& head, float moveY, float time, Ref<GameObject> other, float otherY) {
+    GameObject& self = head.Object();
+    self.SetColliderEnabled(false);
+    head.StartRoutine(GameManager::Move(self, 0, moveY, time));
+    co_await Seconds(time);
+    self.SetColliderEnabled(true);
+    other->SetLocalPosition({0, otherY, other->LocalPosition().z});
+    other->Show();
+    self.Hide();
+}
+}  // namespace
+
 // ---- NutcrackerHeadUp ------------------------------------------------------------------------------
 
 void NutcrackerHeadUp::OnFirstFrame() { game::NullIfEmpty(nowPosition); }
@@ -28,13 +42,7 @@ void NutcrackerHeadUp::OnPointerClick() {
 Routine NutcrackerHeadUp::HeadUp() {
     PlaySound(kBiteSound);
     ItemChange();
-    Object().SetColliderEnabled(false);
-    StartRoutine(GameManager::Move(Object(), 0, headUpMoveY, headUpTime));
-    co_await Seconds(headUpTime);
-    Object().SetColliderEnabled(true);
-    downHead->SetLocalPosition({0, 40, downHead->LocalPosition().z});
-    downHead->Show();
-    Object().Hide();
+    return MoveAndSwap(*this, headUpMoveY, headUpTime, downHead, kDownHeadY);
 }
 
 Routine NutcrackerHeadUp::HeadFail() {
@@ -90,13 +98,7 @@ void NutcrackerHeadDown::OnPointerClick() {
 
 Routine NutcrackerHeadDown::HeadDown() {
     PlaySound(kSound);
-    Object().SetColliderEnabled(false);
-    StartRoutine(GameManager::Move(Object(), 0, moveY, moveTime));
-    co_await Seconds(moveTime);
-    Object().SetColliderEnabled(true);
-    upHead->SetLocalPosition({0, 0, upHead->LocalPosition().z});
-    upHead->Show();
-    Object().Hide();
+    return MoveAndSwap(*this, moveY, moveTime, upHead, 0);
 }
 
 // ---- NutcrackerItem --------------------------------------------------------------------------------

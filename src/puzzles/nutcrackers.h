@@ -29,6 +29,7 @@ bool HeadsAnswer(const SceneList<Ref<GameObject>>& items);
 class NutcrackerHeadUp final : public Component {
 public:
     static constexpr int kBiteSound = 15, kRefuseSound = 67;
+    static constexpr float kDownHeadY = 40;  // where the open jaw hangs
 
     std::optional<std::string> nowPosition;
     int NutcarakerNumber = 0;       // 0, 1 or 2, left to right
