@@ -1,6 +1,7 @@
 #include "puzzles/nutcrackers.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "core/support.h"
@@ -132,7 +133,9 @@ void NutcrackerItem::OnPointerDrag() {
 
 void NutcrackerItem::OnPointerUp() {
     const float x = Object().LocalPosition().x;
-    Debug::Log(std::to_string(x));
+    std::ostringstream note;
+    note << x;
+    Debug::Log(note.str());
     int slot = SlotOf(x);
     if (!nutcrackerDownHeads[slot]->ActiveSelf()) slot = SlotOf(initialPosX);
     StartRoutine(SortPos(kSlots[slot]));
