@@ -553,7 +553,8 @@ BOWL_COMPONENT = {
     'ghost': W + 'GhostFigure', 'changeSchaleTime1': 2.5, 'changeSchaleTime2': 2,
     'shadowDark': '/Main Camera/EndDarkOverlay',
     'ghostFaces': [W + 'GhostFigure/GhostFaceCalm', W + 'GhostFigure/GhostFaceHorror'],
-    'clearOffObjects': [W + 'GhostFigure', W + 'GoatStatueRoot/GoatTears']}
+    # The pockets go with the ghost: the ending screen shows the night outside and the words only.
+    'clearOffObjects': [W + 'GhostFigure', W + 'GoatStatueRoot/GoatTears', '/Main Camera/InventoryAnchor']}
 
 
 def build(wall):
