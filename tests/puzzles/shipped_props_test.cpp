@@ -1,5 +1,5 @@
-// The window and clock props on the shipped content: the clock's fifteen readings, and the snow past
-// the left window once the sill has its snow.
+// The window and clock props and the red snow on the shipped content: the clock's fifteen readings,
+// the snow past the left window once the sill has its snow, the globe's snow turned red.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +35,20 @@ TEST(ShippedWindow, SnowFallsPastTheWindowOnceTheSillHasSnow) {
     shipped.game.Object(std::string(kWall0) + "LeftSillSnow").Show();  // as the snowman's end does
     shipped.game.Advance(2);
     EXPECT_GE(fall.ChildCount(), 5);
+    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
+}
+
+TEST(ShippedRedSnow, TheShadowTurnsTheGlobesSnowDarkRed) {
+    ShippedGame shipped;
+    shipped.PlayIntoTheRoom();
+    shipped.game.Object("/Cabin/Wall1Anchor/Wall1/RedSnowTinter").Show();
+    shipped.game.Step();
+    for (const char* snow : {"GlobeIntact/G1/GlobeSnowFlakeTemplate", "GlobeIntact/G1/GlobeSnowGround"}) {
+        const Color tint = shipped.game.Object(std::string(kWall0) + snow).Tint();
+        EXPECT_NEAR(tint.r * 255, 151, 0.01) << snow;
+        EXPECT_NEAR(tint.g * 255, 12, 0.01) << snow;
+        EXPECT_EQ(tint.b, 0) << snow;
+    }
     EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
 }
 
