@@ -186,7 +186,9 @@ def inside_globe():
         obj('InsideMoon', [1200, 1000, -0.5], sprite=spr('globe/moon.svg', 5)),
         obj('Sleigh', [2400, 900, -1], hidden=True, sprite=spr('globe/sleigh.svg', 12)),
         # PaperZoomToggle goes here
-        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]}),
+        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]},
+            components=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/DrawingZoom',
+                         'sfxNumber': 14}]),
         obj('SnowManFigure', [700, -250, -2], children=fig),
         obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[
             camera_zoom('Snow Man', '..', (-1750, 625), 2.5, now='Inside the Snow Globe')]),

@@ -247,7 +247,8 @@ def table_view():
         Obj('Sprout3', (mouth[0], -236), -2, T.sprout(3), 33, active=False),
         flower,
         Obj('PotLabel', (mouth[0], -340), -7, T.pot_label(), 34, box=(76, 56), comps=[text(28)]),
-        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160)),
+        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160),
+            comps=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/RecipeZoom', 'sfxNumber': 14}]),
     ]
 
 
