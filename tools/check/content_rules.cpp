@@ -24,4 +24,9 @@ std::span<const std::string_view> OpenProps() {
     return names;
 }
 
+std::span<const std::string_view> KeysOfNoItem() {
+    static constexpr std::string_view keys[] = {"Front door key"};
+    return keys;
+}
+
 }  // namespace content_rules

@@ -184,7 +184,9 @@ def back_cupboard_view():
                 comps=[{'type': 'UseItem', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
                         'trueSoundNumber': 9, 'trueTextNumber': 10, 'trueTextTime': 3,
                         'trueOnObjects': ['../BackCupboardOpen'], 'trueOffObjects': ['../BackCupboardDoors'],
-                        'falseTextNumber': 0, 'falseSoundNumber': 0}],
+                        'falseTextNumber': 0, 'falseSoundNumber': 0},
+                       {'type': 'LockDoorHandle', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
+                        'doorknob': 'BackCupboardKnob', 'sfxNumber': 7, 'textNumber': 9}],
                 kids=[Obj('BackCupboardKnob', (51, -543), -1, C.cupboard_knob(), 31)])
     opened = Obj('BackCupboardOpen', (25, -570), -5, C.cupboard_open(), 30, active=False, kids=[
         Obj('RawTurkeyPickup', (-90, -504), -2, C.raw_turkey_pickup(), 31, box=(230, 130),
