@@ -165,10 +165,13 @@ def back_cupboard_view():
     start_x = [138, 414, 46, 276, 552, 184, 460, 0, 368, 506, 92, 322, 230]
     row_at = (C.ROW_X, C.ROW_Y)
     books = []
+    names = ['../Book%d' % k for k in range(13)]
+    shelf = {'type': 'BookshelfGame', 'nowPosition': 'Back Cupboard', 'books': names, 'up': '../BookMarker',
+             'gap': 5, 'clearOnObjects': ['../BooksOrdered', '../../ShelfDrawerOpen'], 'clearOffObjects': names}
     for k in range(13):
         at = (row_at[0] + start_x[k], row_at[1] + 22)
         books.append(Obj('Book%d' % k, at, -7, C.book(k), 31, box=(44, 212), active=k != 12,
-                         art_at=(C.slot_x(k), C.ROW_Y + 22)))
+                         art_at=(C.slot_x(k), C.ROW_Y + 22), comps=[dict(shelf)]))
     gap_at = (row_at[0] + 46 * 5, row_at[1] + 22)
     row = Obj('BookRow', row_at, 0, kids=books + [
         Obj('BookMarker', (row_at[0], row_at[1]), -8, C.book_marker(), 45, art_at=(0, 0), active=False),
