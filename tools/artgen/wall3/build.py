@@ -140,13 +140,19 @@ def mouse_hole_view():
     out_at, in_at = (-700, -1050), (-466, -791)
     palm_box, palm_off = (170, 110), 35      # the palm lies a little above the hand's position
     hand = Obj('MouseHand', in_at, -5, F.mouse_hand(), 31, box=palm_box, box_at=(in_at[0], in_at[1] + palm_off),
-               art_at=(0, 0), active=False, kids=[
+               art_at=(0, 0), active=False,
+               comps=[{'type': 'MouseHoleHand', 'nowPosition': 'Mouse Hole', 'mouseHole': '../MouseHoleOpening',
+                       'itemStrings': ['Dead mouse'], 'items': ['HandHeldMouse']}], kids=[
                    Obj('HandHeldMouse', in_at, 0, F.hand_held_mouse(), 31, art_at=(0, 0), active=False),
-                   Obj('HandHeldEar', in_at, -4, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
+                   # behind the mask's collider while the hand is in the hole, in front of the palm once out
+                   Obj('HandHeldEar', in_at, -2, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
                        box=(70, 66), box_at=(in_at[0], in_at[1] + 46), comps=[get_item('Ear')])])
     mask_at = ((-600 + -312) / 2.0, (-1040 + -560) / 2.0)
     return [
-        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150)),
+        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150),
+            comps=[{'type': 'MouseHole', 'nowPosition': 'Mouse Hole', 'nowPosition2': 'Arm0',
+                    'items': ['../MouseHand/HandHeldMouse'], 'rewards': ['../MouseHand/HandHeldEar'],
+                    'hand': '../MouseHand', 'handActiveOffTextNumber': 11, 'handActiveOffTextTime': 3}]),
         hand,
         # the mask's collider covers exactly the withdrawn hand's rectangle
         Obj('HoleFrontMask', mask_at, -8, F.hole_front_mask(), 32, box=palm_box,
