@@ -156,7 +156,10 @@ def scene(docs, item_images=True):
 
     # ---- "Left Window": outside 12-20, frame 21, on the glass and the sill 22, icicle 30
     objs.append(Obj('NightSky', at('night_sky'), -1, sprite=S('night_sky', 12)))
-    objs.append(Obj('Moon', at('moon'), -6, sprite=S('moon', 13), collider=(100, 100)))
+    objs.append(Obj('Moon', at('moon'), -6, sprite=S('moon', 13), collider=(100, 100),
+                    components=[{'type': 'BloodMoon', 'schale': 0.06, 'schaleTime': 0.1,
+                                 'snowGlobeMoon': W0 + '/GlobeIntact/GlobeSky/GlobeMoon',
+                                 'bloodMoon': W0 + '/BloodMoonFull'}]))
     objs.append(Obj('BloodMoonFull', at('blood_moon_full'), -6, active=False, sprite=S('blood_moon_full', 14),
                     components=[{'type': 'StartSFX', 'sfxNumber': 60, 'delayTime': 0, 'colliderOff': False}]))
     objs.append(Obj('WindowRabbit', at('window_rabbit'), -2, active=False, sprite=S('window_rabbit', 15)))
@@ -167,7 +170,12 @@ def scene(docs, item_images=True):
     clap.add(Obj('ClapHandL', at('clap_hand_l'), -7, sprite=S('clap_hand_l', 18)),
              Obj('ClapHandR', at('clap_hand_r'), -7, sprite=S('clap_hand_r', 18)))
     objs.append(clap)
-    blind = Obj('BlindHands', V.BLIND, -2, active=False)
+    cover = {'type': 'BlindfoldHand', 'nowPosition': 'Left Window', 'hands': ['BlindHandL', 'BlindHandR'],
+             'handMoveY': 20, 'handMoveTime': 0.6, 'delayTime1': 0.8, 'handsBlind': ['BlindCoverL', 'BlindCoverR'],
+             'targetX': [200, 90], 'targetY': [-40, -60], 'targetScale': [4, 14], 'moveTime': [1.2, 0.35],
+             'fadeInTime': 0.3, 'windowZoom': W0 + '/LeftWindowHotspot', 'nextHand': W0 + '/HandprintsOnGlass',
+             'delayTime2': 2.5, 'fadeOutTime': 1.5}
+    blind = Obj('BlindHands', V.BLIND, -2, active=False, collider=(320, 220), components=[cover])
     blind.add(Obj('BlindHandL', at('blind_hand_l'), -2, sprite=S('blind_hand_l', 19)),
               Obj('BlindHandR', at('blind_hand_r'), -2, sprite=S('blind_hand_r', 19)),
               Obj('BlindCoverL', at('blind_cover_l'), -2, active=False, sprite=S('blind_cover_l', 20)),
