@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../behaviours/stage.h"
+#include "check/shipped_game.h"
 #include "puzzles/papers.h"
 
 namespace {
@@ -70,6 +71,26 @@ TEST(PaperZoomToggle, OpensWithTheArrowsOffAndClosesToTheModeItNames) {
         EXPECT_EQ(arrows, row.arrowsOnAfterClosing);
         EXPECT_EQ(open.Observe().sounds, (std::vector<std::string>{"sfx/11", "sfx/11"}));
     }
+}
+
+// The drawing on the tiny cabin's door inside the snow globe, on the shipped content: there is no way
+// back out of the globe, so closing the drawing leaves the arrows off.
+TEST(PaperZoomToggle, TheDrawingInsideTheGlobeClosesWithTheArrowsStillOff) {
+    ShippedGame shipped;
+    shipped.PlayIntoTheRoom();
+    GameManager& gm = shipped.gm();
+    gm.nowPosition = "Inside the Snow Globe";
+    shipped.game.scene().MainCamera()->SetLocalPosition({23040, 0, -1000});
+    gm.ScreenArrowNone();
+    shipped.game.Click("/Screens/InsideGlobe/Globe4/DrawingPaper");
+    shipped.game.Step();
+    EXPECT_TRUE(shipped.game.Object("/Main Camera/DrawingZoom").ActiveSelf());
+    shipped.game.Click("/Main Camera/DrawingZoom/DrawingClose");
+    shipped.game.Step();
+    EXPECT_FALSE(shipped.game.Object("/Main Camera/DrawingZoom").ActiveSelf());
+    for (GameObject* arrow : {&*gm.screenArrow[0], &*gm.screenArrow[1], &*gm.screenArrow[2], &*gm.screenArrow[3]})
+        EXPECT_FALSE(arrow->ColliderEnabled()) << arrow->Name();
+    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
 }
 
 }  // namespace
