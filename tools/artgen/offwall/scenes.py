@@ -51,11 +51,22 @@ def gift_bag_screen():
     dials = [obj('SackDial%d' % (i + 1), [round(x / gb.DIAL_SCALE, 1), gb.REST, -0.5],
                  sprite=spr('gift_bag/sack_dial.svg', 31, [0.5, 0.4937])) for i, x in enumerate(gb.WIN_X)]
     arrows = []
+    bag, n = '/Screens/GiftBag', len(gb.WIN_X)
+    buttons = ['%s/SackArrows/Sack%s%d' % (bag, kind, i + 1) for kind in ('Up', 'Down') for i in range(n)]
+
+    def dial_arrow(i, up):
+        # the arrow that completes A-S-H = 5 6 2 opens the sack on this same screen
+        return {'type': 'MatchPasswordArrow', 'up': up, 'order': i,
+                'setArrow': '%s/SackArrows/Sack%s%d' % (bag, 'Down' if up else 'Up', i + 1),
+                'dialNumbers': ['%s/SackClosed/SackDialWindow/SackDial%d' % (bag, k + 1) for k in range(n)],
+                'answer': [5, 6, 2], 'clearChangePosition': "Santa's gift bag", 'clearArrow_1Bottom_2Middle_3Top': 1,
+                'clearCameraPosX': 26880, 'clearCameraPosY': 0, 'clearOnObjects': [bag + '/SackOpen'],
+                'clearOffObjects': [bag + '/SackClosed'], 'buttons': buttons}
     for i, x in enumerate(gb.WIN_X):
         arrows.append(obj('SackUp%d' % (i + 1), [lx + x, ly + 235, -8], sprite=spr('gift_bag/dial_up.svg', 40),
-                          collider={'box': [170, 120]}))
+                          collider={'box': [170, 120]}, components=[dial_arrow(i, True)]))
         arrows.append(obj('SackDown%d' % (i + 1), [lx + x, ly - 235, -8], sprite=spr('gift_bag/dial_down.svg', 40),
-                          collider={'box': [170, 120]}))
+                          collider={'box': [170, 120]}, components=[dial_arrow(i, False)]))
     arrows.sort(key=lambda a: (a['name'][4:6] != 'Up', a['name']))
     return obj('GiftBag', [26880, 0], children=[
         obj('GiftBagBackdrop', sprite=spr('gift_bag/backdrop.svg', 0)),
@@ -64,7 +75,6 @@ def gift_bag_screen():
             obj('SackDialWindow', [lx, ly, -3], scale=[gb.DIAL_SCALE, gb.DIAL_SCALE], children=dials),
             obj('SackDialMask', [lx, ly, -3.5], sprite=spr('gift_bag/sack_dial_mask.svg', 32, [0.5, 0.4306])),
         ]),
-        # MatchPasswordArrow goes on each arrow
         obj('SackArrows', [0, 0, 0], children=arrows),
         obj('SackTag', [lx + 230, ly + 830, -7], sprite=spr('gift_bag/sack_tag.svg', 35, [0.5, 0.9405]),
             collider={'box': [290, 270], 'offset': [0, -240]}, components=[text_print(31)]),
@@ -176,7 +186,9 @@ def inside_globe():
         obj('InsideMoon', [1200, 1000, -0.5], sprite=spr('globe/moon.svg', 5)),
         obj('Sleigh', [2400, 900, -1], hidden=True, sprite=spr('globe/sleigh.svg', 12)),
         # PaperZoomToggle goes here
-        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]}),
+        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]},
+            components=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/DrawingZoom',
+                         'sfxNumber': 14}]),
         obj('SnowManFigure', [700, -250, -2], children=fig),
         obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[
             camera_zoom('Snow Man', '..', (-1750, 625), 2.5, now='Inside the Snow Globe')]),

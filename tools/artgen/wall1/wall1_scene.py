@@ -83,8 +83,11 @@ def overview():
                 zoom('', 'Sliding Puzzle Box Spider', -5600, -3160, 4)),
         hotspot('FrontEyeHotspot', (1450, 200, -20), [120, 80], zoom('', 'Front Eye', -8700, -1200, 6)),
         # the knob is what the door-handle component rattles; the handle is the click target
+        # no item of the cabin is the front door's key: the door rattles and never opens
         obj('FrontDoorHandle', (-500, -300, -20), box=[90, 90], hotspot=True,
-            children=[obj('FrontDoorKnob', (0, 0, 18), art='front_door_knob', order=12)]),
+            children=[obj('FrontDoorKnob', (0, 0, 18), art='front_door_knob', order=12)],
+            comps=[{'type': 'LockDoorHandle', 'nowPosition': '', 'itemString': 'Front door key',
+                    'doorknob': 'FrontDoorKnob', 'sfxNumber': 7, 'textNumber': 8}]),
         obj('DoorPaneSnow', (-710, 195, -1), active=False, art='door_pane_snow', order=11),
         obj('BoxDropFx', (1400, 790, -1), active=False,
             comps=[{'type': 'StartObjectChange', 'changeObject': '../BoxOnFloor', 'sfxNumber': 57, 'delayTime': 0.4}]),

@@ -140,13 +140,19 @@ def mouse_hole_view():
     out_at, in_at = (-700, -1050), (-466, -791)
     palm_box, palm_off = (170, 110), 35      # the palm lies a little above the hand's position
     hand = Obj('MouseHand', in_at, -5, F.mouse_hand(), 31, box=palm_box, box_at=(in_at[0], in_at[1] + palm_off),
-               art_at=(0, 0), active=False, kids=[
+               art_at=(0, 0), active=False,
+               comps=[{'type': 'MouseHoleHand', 'nowPosition': 'Mouse Hole', 'mouseHole': '../MouseHoleOpening',
+                       'itemStrings': ['Dead mouse'], 'items': ['HandHeldMouse']}], kids=[
                    Obj('HandHeldMouse', in_at, 0, F.hand_held_mouse(), 31, art_at=(0, 0), active=False),
-                   Obj('HandHeldEar', in_at, -4, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
+                   # behind the mask's collider while the hand is in the hole, in front of the palm once out
+                   Obj('HandHeldEar', in_at, -2, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
                        box=(70, 66), box_at=(in_at[0], in_at[1] + 46), comps=[get_item('Ear')])])
     mask_at = ((-600 + -312) / 2.0, (-1040 + -560) / 2.0)
     return [
-        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150)),
+        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150),
+            comps=[{'type': 'MouseHole', 'nowPosition': 'Mouse Hole', 'nowPosition2': 'Arm0',
+                    'items': ['../MouseHand/HandHeldMouse'], 'rewards': ['../MouseHand/HandHeldEar'],
+                    'hand': '../MouseHand', 'handActiveOffTextNumber': 11, 'handActiveOffTextTime': 3}]),
         hand,
         # the mask's collider covers exactly the withdrawn hand's rectangle
         Obj('HoleFrontMask', mask_at, -8, F.hole_front_mask(), 32, box=palm_box,
@@ -165,10 +171,13 @@ def back_cupboard_view():
     start_x = [138, 414, 46, 276, 552, 184, 460, 0, 368, 506, 92, 322, 230]
     row_at = (C.ROW_X, C.ROW_Y)
     books = []
+    names = ['../Book%d' % k for k in range(13)]
+    shelf = {'type': 'BookshelfGame', 'nowPosition': 'Back Cupboard', 'books': names, 'up': '../BookMarker',
+             'gap': 5, 'clearOnObjects': ['../BooksOrdered', '../../ShelfDrawerOpen'], 'clearOffObjects': names}
     for k in range(13):
         at = (row_at[0] + start_x[k], row_at[1] + 22)
         books.append(Obj('Book%d' % k, at, -7, C.book(k), 31, box=(44, 212), active=k != 12,
-                         art_at=(C.slot_x(k), C.ROW_Y + 22)))
+                         art_at=(C.slot_x(k), C.ROW_Y + 22), comps=[dict(shelf)]))
     gap_at = (row_at[0] + 46 * 5, row_at[1] + 22)
     row = Obj('BookRow', row_at, 0, kids=books + [
         Obj('BookMarker', (row_at[0], row_at[1]), -8, C.book_marker(), 45, art_at=(0, 0), active=False),
@@ -184,7 +193,9 @@ def back_cupboard_view():
                 comps=[{'type': 'UseItem', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
                         'trueSoundNumber': 9, 'trueTextNumber': 10, 'trueTextTime': 3,
                         'trueOnObjects': ['../BackCupboardOpen'], 'trueOffObjects': ['../BackCupboardDoors'],
-                        'falseTextNumber': 0, 'falseSoundNumber': 0}],
+                        'falseTextNumber': 0, 'falseSoundNumber': 0},
+                       {'type': 'LockDoorHandle', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
+                        'doorknob': 'BackCupboardKnob', 'sfxNumber': 7, 'textNumber': 9}],
                 kids=[Obj('BackCupboardKnob', (51, -543), -1, C.cupboard_knob(), 31)])
     opened = Obj('BackCupboardOpen', (25, -570), -5, C.cupboard_open(), 30, active=False, kids=[
         Obj('RawTurkeyPickup', (-90, -504), -2, C.raw_turkey_pickup(), 31, box=(230, 130),
@@ -247,7 +258,8 @@ def table_view():
         Obj('Sprout3', (mouth[0], -236), -2, T.sprout(3), 33, active=False),
         flower,
         Obj('PotLabel', (mouth[0], -340), -7, T.pot_label(), 34, box=(76, 56), comps=[text(28)]),
-        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160)),
+        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160),
+            comps=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/RecipeZoom', 'sfxNumber': 14}]),
     ]
 
 
