@@ -203,6 +203,16 @@ def dolls_view():
     ]
 
 
+def bottle_puzzle(n):
+    """The bottle puzzle's settings on the n-measure bottle; every bottle carries the same lists."""
+    def levels(m):
+        return ['../Bottle%d/Water%d/Lv%d_%d' % (m, m, m, i) for i in range(m + 1)]
+    return {'type': 'GlassBottlePuzzle', 'nowPosition': 'Table', 'bottleNumber': (3, 8, 5).index(n),
+            'bottles': ['../Bottle3', '../Bottle8', '../Bottle5'], 'bottlePosY': [0, 0, 0],
+            'waters3': levels(3), 'waters8': levels(8), 'waters5': levels(5), 'bottleUpY': 60,
+            'selectSfxNumber': 16, 'waterSfxNumber': 18}
+
+
 def table_view():
     row = []
     for n in (3, 8, 5):
@@ -214,12 +224,14 @@ def table_view():
         for i in range(n + 1):
             sy = i / float(n) if i else 0.001
             y = -h / 2.0 + h * i / (2.0 * n)
+            comps = [{'type': 'GlassBottleWater', 'targetPosY': num(y), 'targetScaleY': num(sy), 'waterTime': 0.5}]
+            if (n, i) == (8, 4):
+                comps.append({'type': 'OnEnableObjectOnOff', 'onObjects': ['../../../Bottle8Pickup'], 'delayTime': 0.6})
             levels.append(Obj('Lv%d_%d' % (n, i), (water_at[0], water_at[1] + y), 0, wart, 32, art_at=(0, 0),
-                              scale=[1, num(sy)], active=i == (8 if n == 8 else 0),
-                              comps=[{'type': 'OnEnableObjectOnOff', 'onObjects': ['../../../Bottle8Pickup'],
-                                      'delayTime': 0.6}] if (n, i) == (8, 4) else None))
+                              scale=[1, num(sy)], active=i == (8 if n == 8 else 0), comps=comps))
         row.append(Obj('Bottle%d' % n, at, -7, T.bottle(n), 31, box=(w + 20, h + 90), box_at=(at[0], at[1] + (h + 90) / 2.0),
-                       art_at=(0, 0), kids=[Obj('Water%d' % n, water_at, 0, kids=levels)]))
+                       art_at=(0, 0), kids=[Obj('Water%d' % n, water_at, 0, kids=levels)],
+                       comps=[bottle_puzzle(n)]))
     b8 = T.BOTTLES[8]
     b8_at = (T.ROW_AT[0] + b8[0], T.ROW_AT[1])
     row.append(Obj('Bottle8Pickup', b8_at, -9, box=(b8[1] + 20, b8[2] + 90), box_at=(b8_at[0], b8_at[1] + (b8[2] + 90) / 2.0),
