@@ -82,6 +82,33 @@ def foreground():
     ]
 
 
+def segments(digit, which=range(7)):
+    return ['../OvenPanelFace/%s/%s_%d' % (digit, digit, i) for i in which]
+
+
+def oven_lever(display):
+    """Both levers carry the whole cooking sequence: it runs on the one that made the last step. The
+    answer is 180 degrees (tens 8) and 120 minutes (1 2 0): tens 8 and tens 2 occur only there."""
+    return {'type': 'OvenLever', 'temperature': display == 'Temp', 'time': display == 'Time',
+            'nowPosition': 'Oven Lever',
+            'number1': segments(display + 'H'), 'number2': segments(display + 'T'), 'number3': segments(display + 'U'),
+            'rotateZ': -15, 'rotateTime': 0.2,
+            'turkeys': ['../FireboxFire', '../RawTurkeyInOven', '../RoastedTurkeyGroup'], 'closeDoor': '../OvenDoorClosed',
+            'clearOnNumber': segments('TempT') + segments('TimeH', (2, 5)) + segments('TimeT', (0, 2, 3, 4, 6)),
+            'clearOffNumber': segments('TimeH', (0, 1, 3, 4, 6)) + segments('TimeT', (1, 5)),
+            'clearDelayTime1': 0.5, 'clearDelayTime2': 0.5, 'ovenLight': '../OvenLight', 'ovenLightFadeTime': 1,
+            'clearDelayTime3': 1, 'clockFadeInTime': 1, 'clockFadeWaitTime1': 0.5,
+            'clocks': ['/Main Camera/OvenClockBackdrop', '/Main Camera/OvenClockFace', '/Main Camera/OvenClockHour',
+                       '/Main Camera/OvenClockMinute', '/Main Camera/OvenClockSecond'],
+            'clockFadeOutTime1': 1, 'clockWorkTime': 4, 'clockFadeWaitTime2': 1, 'clockFadeOutTime2': 1.5,
+            'ovenEndDelayTime': 1,
+            'timeNumber1': segments('TimeH'), 'timeNumber2': segments('TimeT'), 'timeNumber3': segments('TimeU'),
+            'ovenZoomColiders': ['../OvenLeverHotspot', '../OvenHotspot'],
+            'transparencyOffObjects': ['../KitchenChair', '../OvenMitt', '../HangingLadle'],
+            'timeLever': '../TimeLever', 'antiClick': '/Main Camera/OvenAntiClick', 'textCanvas': '/Main Camera/Texts',
+            'clearOnObjects': ['../OvenDoorOpen'], 'clearOffObjects': ['../OvenDoorClosed']}
+
+
 def oven_lever_view():
     segs = [O.oven_segment(i) for i in range(7)]
     lit = {1: (2, 5), 0: (0, 1, 2, 4, 5, 6), None: ()}
@@ -96,8 +123,10 @@ def oven_lever_view():
               digit('TimeT', O.TIME_DIGITS[1], None), digit('TimeU', O.TIME_DIGITS[2], 0)]
     return [
         Obj('OvenPanelFace', (-1095, -239), -2, O.oven_panel_face(), 20, kids=digits),
-        Obj('TempLever', O.TEMP_HUB, -7, O.oven_lever('temp_lever'), 32, box=(110, 110), art_at=(0, 0)),
-        Obj('TimeLever', O.TIME_HUB, -7, O.oven_lever('time_lever'), 32, box=(110, 110), art_at=(0, 0)),
+        Obj('TempLever', O.TEMP_HUB, -7, O.oven_lever('temp_lever'), 32, box=(110, 110), art_at=(0, 0),
+            comps=[oven_lever('Temp')]),
+        Obj('TimeLever', O.TIME_HUB, -7, O.oven_lever('time_lever'), 32, box=(110, 110), art_at=(0, 0),
+            comps=[oven_lever('Time')]),
     ]
 
 
