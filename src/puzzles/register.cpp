@@ -3,6 +3,7 @@
 #include "platform/component_type.h"
 #include "puzzles/bottles.h"
 #include "puzzles/oven.h"
+#include "puzzles/sliding_box.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -21,6 +22,14 @@ void RegisterPuzzles(ComponentRegistry& r) {
         .Sound(OvenLever::kDoneSound, "the roast is done")
         .Message(OvenLever::kEmptyMessage, "a lever turned with the oven empty")
         .Message(OvenLever::kDoorOpenMessage, "a lever turned with the door open");
+    r.Add<SlidingPuzzle>("SlidingPuzzle")
+        .Sound(SlidingPuzzle::kSlideSound, "a tile slides")
+        .Sound(SlidingPuzzle::kLidSound, "the solved puzzle lid shrinks away");
+    r.Add<SlidingPuzzlePiece>("SlidingPuzzlePiece");
+    r.Add<SlidingPuzzleLid>("SlidingPuzzleLid")
+        .Sound(SlidingPuzzleLid::kScreamSound, "the face in the lid screams")
+        .Sound(SlidingPuzzleLid::kOpenSound, "the box opens");
+    r.Add<SlidingPuzzleBoxSpiderWeb>("SlidingPuzzleBoxSpiderWeb").Sound(SlidingPuzzleBoxSpiderWeb::kCutSound, "the web is cut");
 
 
     // ---- Tree, fireplace, globe and board ----------------------------------------------------------

@@ -38,6 +38,8 @@ TEST(KitchenSaves, DISABLED_Write) {
     // The firebox is lit (its logs' component belongs to the fireplace's puzzles) and the raw turkey
     // is in the pocket.
     Write({"oven", {"Matches", "Raw turkey"}, {"/Cabin/Wall3Anchor/Wall3/FireboxFire"}, {}});
+    // After the snowman: the icicle taken from the sill.
+    Write({"sliding_box", {"Icicle"}, {}, {}});
 }
 
 }  // namespace

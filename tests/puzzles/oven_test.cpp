@@ -6,7 +6,7 @@
 
 #include "../core/controller_fixture.h"
 #include "puzzles/oven.h"
-#include "services/audio_manager.h"
+#include "puzzle_fixture.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ struct Oven {
         gm.nowPosition = "Oven Lever";
         for (auto& table : gm.textArr)  // messages 4 and 6 of the kitchen
             for (const char* text : {"3", "The oven is empty.", "5", "Close the door first."}) table.text.push_back(text);
-        auto& clips = AudioManager::instance->sfxClip;  // the cooking's sounds 36 and 37
-        while (clips.size() < 40) clips.push_back(clips[0]);
+        fixtures::ForPuzzles(game);
     }
     HeadlessGame game = fixtures::ControllerGame();
 
@@ -192,7 +191,7 @@ TEST(OvenLever, TheAnswerCooksOnceEndsInTheOvenAndRunsTheTimeDown) {
     GameManager& gm = *GameManager::instance;
     EXPECT_EQ(gm.nowPosition, "Cooking");
     EXPECT_TRUE(oven.Obj("AntiClick").ActiveSelf());
-    EXPECT_TRUE(oven.game.Object("/Cabin/Clock/Hands1").ActiveSelf());
+    EXPECT_TRUE(oven.game.Object("/ClockStates/S1").ActiveSelf());
     EXPECT_TRUE(oven.game.log().Contains("달성해야할 숫자: 147 count: 21"));
     oven.game.Advance(8);
     EXPECT_EQ(oven.game.log().Diagnostics(), std::vector<std::string>{});

@@ -85,17 +85,35 @@ def gift_bag_screen():
 START = {1: 1, 2: 5, 3: 8, 4: 4, 5: 7, 6: 2, 7: 6, 8: 3}   # cell: tile
 
 
+SB = '/Screens/SlidingPuzzle/'
+NEIGHBOURS = {1: (2, 4), 2: (1, 3, 5), 3: (2, 6), 4: (1, 5, 7), 5: (2, 4, 6, 8), 6: (3, 5, 9), 7: (4, 8), 8: (5, 7, 9),
+              9: (6, 8)}
+
+
+def sliding_cell(c):
+    """Solved: tile n in cell n, cell 9 empty. A tile is named by the cell it starts in."""
+    where = dict((t, cell) for cell, t in START.items())
+    grid = SB + 'PuzzleLid/'
+    return {'type': 'SlidingPuzzle', 'nowPosition': 'Sliding Puzzle',
+            'movableObjects': [grid + 'Cell%d' % n for n in NEIGHBOURS[c]],
+            'places': [grid + 'Cell%d' % n for n in range(1, 9)],
+            'pieces': [grid + 'Cell%d/T%d' % (where[t], t) for t in range(1, 9)],
+            'antiClick': SB + 'SlidingAntiClick', 'clearDelayTime': 0.3,
+            'lids': [SB + 'PuzzleLid', SB + 'LidClicker'], 'lidSchaleChangeTime': 0.6}
+
+
 def sliding_screen():
     bx, by = 0, -60
     lx, ly = bx + sb.LID[0], by + sb.LID[1]
     cells = []
     for c in range(1, 10):
         r, k = (c - 1) // 3, (c - 1) % 3
-        # SlidingPuzzle goes on every cell
-        cell = obj('Cell%d' % c, [(k - 1) * 4500, (1 - r) * 4500, -3], collider={'box': [4400, 4400]})
+        cell = obj('Cell%d' % c, [(k - 1) * 4500, (1 - r) * 4500, -3], collider={'box': [4400, 4400]},
+                   components=[sliding_cell(c)])
         if c in START:
             t = START[c]
-            cell['children'] = [obj('T%d' % t, [0, 0, -0.1], sprite=spr('sliding_box/tile_%d.svg' % (t - 1), 35))]
+            cell['children'] = [obj('T%d' % t, [0, 0, -0.1], sprite=spr('sliding_box/tile_%d.svg' % (t - 1), 35),
+                                    components=[{'type': 'SlidingPuzzlePiece', 'moveTime': 0.15}])]
         cells.append(cell)
     return obj('SlidingPuzzle', [30720, 0], children=[
         obj('SlidingBackdrop', sprite=spr('sliding_box/backdrop.svg', 0)),
@@ -103,9 +121,11 @@ def sliding_screen():
         obj('BoxClosedBody', [bx, by, -2], sprite=spr('sliding_box/box_closed_body.svg', 14)),
         obj('PuzzleLid', [lx, ly, -5], scale=[0.1, 0.1, 1], sprite=spr('sliding_box/tray.svg', 31), children=cells),
         obj('SlidingAntiClick', [lx, ly, -9], hidden=True, sprite={}, collider={'box': [1400, 1400]}),
-        # SlidingPuzzleLid goes here too
         obj('LidClicker', [lx, ly, -10], hidden=True, sprite={}, collider={'box': [1480, 1480]}, components=[
-            {'type': 'OnEnableObjectOnOff', 'onObjects': ['/Screens/SlidingPuzzle/BoxLidClosed'], 'delayTime': 0}]),
+            {'type': 'SlidingPuzzleLid', 'nowPosition': 'Sliding Puzzle',
+             'lids': [SB + n for n in ('BoxLidClosed', 'BoxLidHorror', 'BoxLidAfter', 'BoxClosedBody', 'BoxOpen')],
+             'horrorTime': 1.2, 'starDecoration': SB + 'BoxOpen/StarInBox'},
+            {'type': 'OnEnableObjectOnOff', 'onObjects': [SB + 'BoxLidClosed'], 'delayTime': 0}]),
         obj('BoxLidClosed', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_closed.svg', 36)),
         obj('BoxLidHorror', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_horror.svg', 37)),
         obj('BoxLidAfter', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_after.svg', 38)),

@@ -220,7 +220,9 @@ def tree_top_view():
 def wardrobe_views():
     return [
         obj('WebAndBox', (1400, 830, -6), art='web_and_box', order=30, box=[320, 170], offset=[0, -4],
-            comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Icicle', 'selfBubbleImageNumber': 2}]),
+            comps=[{'type': 'SlidingPuzzleBoxSpiderWeb', 'nowPosition': 'Sliding Puzzle Box Spider', 'itemString': 'Icicle',
+                    'dropBox': '../BoxDropFx'},
+                   {'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Icicle', 'selfBubbleImageNumber': 2}]),
         obj('FrontEyeWhite', (1450, 200, -5), art='front_eye_white', order=30),
         obj('FrontPupil', (1450, 200, -6), art='front_pupil', order=31, box=[60, 44], comps=[sfx(52)]),
     ]
