@@ -4,6 +4,7 @@
 #include "puzzles/bottles.h"
 #include "puzzles/oven.h"
 #include "puzzles/sliding_box.h"
+#include "puzzles/spiders.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -30,6 +31,11 @@ void RegisterPuzzles(ComponentRegistry& r) {
         .Sound(SlidingPuzzleLid::kScreamSound, "the face in the lid screams")
         .Sound(SlidingPuzzleLid::kOpenSound, "the box opens");
     r.Add<SlidingPuzzleBoxSpiderWeb>("SlidingPuzzleBoxSpiderWeb").Sound(SlidingPuzzleBoxSpiderWeb::kCutSound, "the web is cut");
+    r.Add<StartSpiderPuzzle>("StartSpiderPuzzle");
+    r.Add<SpiderPuzzle>("SpiderPuzzle")
+        .Sound(SpiderPuzzle::kStepSound, "a spider's step")
+        .Sound(SpiderPuzzle::kLandSound, "the cocoon lands");
+    r.Add<SpiderPuzzlePigeon>("SpiderPuzzlePigeon").Sound(SpiderPuzzlePigeon::kResetSound, "the spiders sent down");
 
 
     // ---- Tree, fireplace, globe and board ----------------------------------------------------------

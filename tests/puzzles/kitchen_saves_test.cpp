@@ -1,4 +1,4 @@
-// The save files the kitchen, wardrobe and tree-top walks start from (tests/content/walk/saves/),
+// The save files the kitchen, wardrobe, spider and tree-top walks start from (tests/content/walk/saves/),
 // each the state just before its puzzle. Rewrite them after a change to the saved lists with
 //     build/hollowmere_tests --gtest_also_run_disabled_tests --gtest_filter='KitchenSaves.*'
 #include <gtest/gtest.h>
@@ -40,6 +40,8 @@ TEST(KitchenSaves, DISABLED_Write) {
     Write({"oven", {"Matches", "Raw turkey"}, {"/Cabin/Wall3Anchor/Wall3/FireboxFire"}, {}});
     // After the snowman: the icicle taken from the sill.
     Write({"sliding_box", {"Icicle"}, {}, {}});
+    // The spider has caught the freed pigeon: the cocoon hangs in wall 1's corner.
+    Write({"spiders", {}, {"/Cabin/Wall1Anchor/Wall1/SpiderCorner/Cocoon"}, {}});
 }
 
 }  // namespace

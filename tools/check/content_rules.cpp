@@ -19,7 +19,9 @@ std::span<const std::string_view> OpenProps() {
     // on the sill, the walnut and the boiled beaker once shown, the scratches by the mouse hole, the
     // red bauble on the rose bush and the rocking chair.
     static constexpr std::string_view names[] = {"AxeOnMantel", "HungryScratches", "Icicle", "Walnut", "GlassBoiled",
-                                                 "RedBauble", "FramePieceOnFloor", "RockingChair"};
+                                                 "RedBauble", "FramePieceOnFloor", "RockingChair",
+                                                 // the spider puzzle plays in wall 1's overview
+                                                 "Cocoon", "Spider0", "Spider1", "Spider2", "Spider3"};
     return names;
 }
 
