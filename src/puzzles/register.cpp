@@ -4,6 +4,7 @@
 #include "puzzles/bottles.h"
 #include "puzzles/oven.h"
 #include "puzzles/sliding_box.h"
+#include "puzzles/socks.h"
 #include "puzzles/spiders.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
@@ -31,6 +32,7 @@ void RegisterPuzzles(ComponentRegistry& r) {
         .Sound(SlidingPuzzleLid::kScreamSound, "the face in the lid screams")
         .Sound(SlidingPuzzleLid::kOpenSound, "the box opens");
     r.Add<SlidingPuzzleBoxSpiderWeb>("SlidingPuzzleBoxSpiderWeb").Sound(SlidingPuzzleBoxSpiderWeb::kCutSound, "the web is cut");
+    r.Add<SocksPuzzle>("SocksPuzzle").Sound(SocksPuzzle::kSwapSound, "two stockings swap places");
     r.Add<StartSpiderPuzzle>("StartSpiderPuzzle");
     r.Add<SpiderPuzzle>("SpiderPuzzle")
         .Sound(SpiderPuzzle::kStepSound, "a spider's step")
