@@ -4,6 +4,7 @@
 #include "puzzles/bottles.h"
 #include "puzzles/oven.h"
 #include "puzzles/sliding_box.h"
+#include "puzzles/snowman.h"
 #include "puzzles/socks.h"
 #include "puzzles/spiders.h"
 
@@ -32,6 +33,11 @@ void RegisterPuzzles(ComponentRegistry& r) {
         .Sound(SlidingPuzzleLid::kScreamSound, "the face in the lid screams")
         .Sound(SlidingPuzzleLid::kOpenSound, "the box opens");
     r.Add<SlidingPuzzleBoxSpiderWeb>("SlidingPuzzleBoxSpiderWeb").Sound(SlidingPuzzleBoxSpiderWeb::kCutSound, "the web is cut");
+    r.Add<SnowMan>("SnowMan")
+        .Sound(SnowMan::kClickSound, "a feature changed")
+        .Sound(SnowMan::kSleighSound, "the sleigh heard before it is seen")
+        .Music(SnowMan::kRoomMusic, "back in the cabin after the snowman");
+    r.Add<SnowmanParts>("SnowmanParts");
     r.Add<SocksPuzzle>("SocksPuzzle").Sound(SocksPuzzle::kSwapSound, "two stockings swap places");
     r.Add<StartSpiderPuzzle>("StartSpiderPuzzle");
     r.Add<SpiderPuzzle>("SpiderPuzzle")

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../core/controller_fixture.h"
@@ -66,15 +65,7 @@ std::string OvenJson(const std::string& extra = "") {
           "textCanvas": "/Main Camera/Texts", "clearOnObjects": ["/Oven/DoorOpen"], "clearOffObjects": ["/Oven/DoorClosed"]
           )" + extra + "}]}";
     }
-    std::string sliders;  // the data manager's three volume sliders
-    for (const auto& [name, operation] : {std::pair{"Master", "MasterSoundVolume"}, std::pair{"Music", "BGMSoundVolume"},
-                                          std::pair{"Effects", "SFXSoundVolume"}})
-        sliders += std::string(sliders.empty() ? "" : ", ") + R"({"name": ")" + name + R"(", "components": [{"type": "Slider",
-          "length": 400, "minValue": -20, "maxValue": 0, "value": 0, "target": "/AudioManager",
-          "component": "AudioManager", "operation": ")" + operation + R"("}]})";
-    return json + R"(, )" + sliders + R"(]}, {"name": "DataManager", "components": [{"type": "DataManager",
-      "materSlider": "/Oven/Master", "bgmSlider": "/Oven/Music", "sfxSlider": "/Oven/Effects",
-      "onOffObjects0": ["/Oven/Raw", "/Oven/Roasted"], "onOffObjects2": ["/Oven/Fire"]}]}])";
+    return json + "]}]";
 }
 
 struct Oven {

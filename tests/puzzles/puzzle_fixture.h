@@ -1,8 +1,9 @@
 // What the puzzles need beyond the controller fixture (tests/core/controller_fixture.h): sound
-// numbers up to 88, and all fifteen states of the cabin clock.
+// numbers up to 88, all fifteen states of the cabin clock, and a data manager for their saves.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
@@ -11,14 +12,23 @@
 namespace fixtures {
 
 // Once the scene has loaded: every sound number up to 88 plays the fixture's sfx/0, and the clock has
-// fifteen states /ClockStates/S0 .. S14 (S0 shown).
+// fifteen states /ClockStates/S0 .. S14 (S0 shown), and a data manager saves /ClockStates' flags.
 inline void ForPuzzles(HeadlessGame& game) {
     auto& clips = AudioManager::instance->sfxClip;
     while (clips.size() < 89) clips.push_back(clips[0]);
     std::string states = R"([{"name": "ClockStates", "children": [)";
     for (int i = 0; i < 15; ++i)
         states += std::string(i ? ", " : "") + R"({"name": "S)" + std::to_string(i) + R"(", "active": )" + (i ? "false" : "true") + "}";
-    game.LoadText(states + "]}]", "clock_states.json");
+    std::string sliders;  // the data manager's three volume sliders
+    for (const auto& [name, operation] : {std::pair{"Master", "MasterSoundVolume"}, std::pair{"Music", "BGMSoundVolume"},
+                                          std::pair{"Effects", "SFXSoundVolume"}})
+        sliders += R"(, {"name": ")" + std::string(name) + R"(", "components": [{"type": "Slider", "length": 400,
+          "minValue": -20, "maxValue": 0, "value": 0, "target": "/AudioManager", "component": "AudioManager",
+          "operation": ")" + operation + R"("}]})";
+    game.LoadText(states + sliders + R"(]}, {"name": "DataManager", "components": [{"type": "DataManager",
+      "materSlider": "/ClockStates/Master", "bgmSlider": "/ClockStates/Music", "sfxSlider": "/ClockStates/Effects",
+      "onOffObjects0": ["/ClockStates/S0", "/ClockStates/S1"], "onOffObjects2": ["/ClockStates/S2"]}]}])",
+                  "puzzle_fixture.json");
     auto& hands = GameManager::instance->clockHands;
     hands.clear();
     for (int i = 0; i < 15; ++i) hands.push_back(&game.Object("/ClockStates/S" + std::to_string(i)));

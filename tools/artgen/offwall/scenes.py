@@ -168,28 +168,55 @@ def attic_screen():
 
 
 # ---------------------------------------------------------------- inside the snow globe
+# every variant pops in from a fifth of its size (all rest at scale 1)
+POP = {'type': 'SnowmanParts', 'pos': False, 'schale': True, 'beforeObject': '../SnowPopSeed', 'targetX': 1,
+       'targetY': 1, 'moveTime': 0.25}
+W0 = '/Cabin/Wall0Anchor/Wall0/'
+
+
+def snowman(flag):
+    """The snowman's settings on one feature area; the drawing's look is carrot, broom, mitten, red buttons."""
+    inside = '/Screens/InsideGlobe/'
+    c = {'type': 'SnowMan', 'nowPosition': 'Snow Man'}
+    for f in ('nose', 'leftArm', 'rightArm', 'button'):
+        c[f] = f == flag
+    c.update({'noses': ['../Nose%d' % i for i in range(4)], 'leftArms': ['../LeftArm%d' % i for i in range(4)],
+              'rightArms': ['../RightArm%d' % i for i in range(4)], 'buttons': ['../Buttons%d' % i for i in range(4)],
+              'answers': ['../Nose0', '../LeftArm1', '../RightArm2', '../Buttons1'],
+              'clearDelayTime': 1.5, 'snowDelayTime1': 0.5, 'snowParent': inside + 'InsideSnowParent',
+              'snowOriginal': inside + 'InsideFlakeTemplate', 'snowMoveMinTime': 2.5, 'snowMoveMaxTime': 4,
+              'snowRepeat': 60, 'snowInterval': 0.08, 'snowDelayTime': 1, 'backGroundZoomScale': 0.6,
+              'backGroundZoomMoveX': -300, 'backGroundZoomMoveY': -900, 'backGroundZoomTime': 7,
+              'santa': '../../Sleigh', 'santaMoveX': -4000, 'santaMoveTime': 4,
+              'fadeInTime': 1, 'fadeDelayTime': 1.5, 'fadeOutTime': 1.5,
+              'snowGlobes': [W0 + 'GlobeIntact/G0', W0 + 'GlobeIntact/G1'],
+              'windowSnow': [W0 + 'LeftSillSnow', '/Cabin/Wall1Anchor/Wall1/DoorPaneSnow'],
+              'rudolf': W0 + 'ReindeerGroup'})
+    return c
+
 def inside_globe():
     sx, sy = globe.SHOULDER
     fig = [obj('SnowManBody', [0, 0, -0.5], sprite=spr('globe/snowman_body.svg', 32, [0.5, 0.4737]))]
     shown = {'Nose': 2, 'LeftArm': 0, 'RightArm': 3, 'Buttons': 3}
     for i in range(4):
         fig.append(obj('Nose%d' % i, [globe.NOSE[0], globe.NOSE[1], -1], hidden=i != shown['Nose'],
-                       sprite=spr('globe/nose_%d.svg' % i, 34, [0.25, 0.5])))
+                       sprite=spr('globe/nose_%d.svg' % i, 34, [0.25, 0.5]), components=[POP]))
     for i in range(4):
         fig.append(obj('LeftArm%d' % i, [-sx, sy, -0.2], hidden=i != shown['LeftArm'],
-                       sprite=spr('globe/left_arm_%d.svg' % i, 31, [0.8947, 0.2812])))
+                       sprite=spr('globe/left_arm_%d.svg' % i, 31, [0.8947, 0.2812]), components=[POP]))
     for i in range(4):
         fig.append(obj('RightArm%d' % i, [sx, sy, -0.2], hidden=i != shown['RightArm'],
-                       sprite=spr('globe/right_arm_%d.svg' % i, 31, [0.1053, 0.2812])))
+                       sprite=spr('globe/right_arm_%d.svg' % i, 31, [0.1053, 0.2812]), components=[POP]))
     for i in range(4):
         fig.append(obj('Buttons%d' % i, [globe.BUTTONS[0], globe.BUTTONS[1], -1], hidden=i != shown['Buttons'],
-                       sprite=spr('globe/buttons_%d.svg' % i, 33)))
-    # SnowMan goes on each area, with its one flag
+                       sprite=spr('globe/buttons_%d.svg' % i, 33), components=[POP]))
     fig += [
-        obj('NoseArea', [globe.NOSE[0] + 20, globe.NOSE[1], -6], collider={'box': [160, 110]}),
-        obj('LeftArmArea', [-sx - 150, sy + 75, -6], collider={'box': [300, 230]}),
-        obj('RightArmArea', [sx + 150, sy + 75, -6], collider={'box': [300, 230]}),
-        obj('ButtonsArea', [globe.BUTTONS[0], globe.BUTTONS[1], -6], collider={'box': [130, 230]}),
+        obj('NoseArea', [globe.NOSE[0] + 20, globe.NOSE[1], -6], collider={'box': [160, 110]},
+            components=[snowman('nose')]),
+        obj('LeftArmArea', [-sx - 150, sy + 75, -6], collider={'box': [300, 230]}, components=[snowman('leftArm')]),
+        obj('RightArmArea', [sx + 150, sy + 75, -6], collider={'box': [300, 230]}, components=[snowman('rightArm')]),
+        obj('ButtonsArea', [globe.BUTTONS[0], globe.BUTTONS[1], -6], collider={'box': [130, 230]},
+            components=[snowman('button')]),
         obj('SnowPopSeed', [0, 0, 0], hidden=True, scale=[0.2, 0.2]),
     ]
     g4 = [
