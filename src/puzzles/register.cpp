@@ -7,6 +7,7 @@
 #include "puzzles/snowman.h"
 #include "puzzles/socks.h"
 #include "puzzles/spiders.h"
+#include "puzzles/tree_top.h"
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
@@ -44,6 +45,13 @@ void RegisterPuzzles(ComponentRegistry& r) {
         .Sound(SpiderPuzzle::kStepSound, "a spider's step")
         .Sound(SpiderPuzzle::kLandSound, "the cocoon lands");
     r.Add<SpiderPuzzlePigeon>("SpiderPuzzlePigeon").Sound(SpiderPuzzlePigeon::kResetSound, "the spiders sent down");
+    r.Add<StarDecoration>("StarDecoration")
+        .Sound(StarDecoration::kPlaceSound, "the star set on the tree")
+        .Sound(StarDecoration::kLightSound, "the star lights and dies")
+        .Sound(StarDecoration::kCrackles[0], "the first crackle")
+        .Sound(StarDecoration::kCrackles[1], "the second crackle")
+        .Sound(StarDecoration::kCrackles[2], "the third crackle")
+        .Music(StarDecoration::kShadowMusic, "the shadow's music");
 
 
     // ---- Tree, fireplace, globe and board ----------------------------------------------------------

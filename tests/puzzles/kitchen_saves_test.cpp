@@ -42,6 +42,8 @@ TEST(KitchenSaves, DISABLED_Write) {
     Write({"sliding_box", {"Icicle"}, {}, {}});
     // The spider has caught the freed pigeon: the cocoon hangs in wall 1's corner.
     Write({"spiders", {}, {"/Cabin/Wall1Anchor/Wall1/SpiderCorner/Cocoon"}, {}});
+    // The star taken from the wardrobe's box.
+    Write({"tree_top", {"Icicle", "Star"}, {}, {}});
 }
 
 }  // namespace

@@ -241,7 +241,17 @@ def gift_children():
 
 def tree_top_view():
     return [
-        obj('TreeTopStarSpot', (630, 600, -8), art='tree_top_spike', order=30, box=[160, 160]),
+        obj('TreeTopStarSpot', (630, 600, -8), art='tree_top_spike', order=30, box=[160, 160], comps=[
+            {'type': 'StarDecoration', 'nowPosition': 'Christmas Tree Top', 'itemString': 'Star',
+             'starDecoration': '../StarOnTree', 'starLights': ['../StarLightA', '../StarLightB'],
+             'christmasTreeTopCollider': '../TreeTopHotspot', 'starLightDelayTime': 1.5, 'reductionDelayTime': 0.6,
+             'lightChangeTime': 0.06, 'cracklingDelayTime1': 0.5, 'cracklingDelayTime2': 0.5, 'cracklingDelayTime3': 0.8,
+             'shadow': '../ShadowFigure', 'palmPrintDelayTime': 1.2, 'palmPrints': ['../Palm4', '../Palm1', '../Palm3'],
+             'palmPrintSfxNumber': 26, 'palmPrintTime': 0.9, 'crossDelayTime': 1,
+             'cross': ['../CrossUpright', '../CrossInverted'], 'crossRotateZ1': 12, 'crossRotateZ2': 162,
+             'crossRotateTime1': 0.35, 'crossRotateDelayTime': 0.8, 'crossRotateTime2': 1.2,
+             'onObjects': ['/Cabin/Wall3Anchor/Wall3/MouseHand', '../VotiveBurner', '../RedSnowTinter'], 'offObjects': [],
+             'mouseHole': '/Cabin/Wall3Anchor/Wall3/MouseHoleOpening'}]),
         obj('StarOnTree', (630, 680, -7), active=False, art='star_on_tree', order=33),
         obj('StarLightA', (630, 680, -7.2), active=False, art='star_light_a', order=32),
         obj('StarLightB', (630, 680, -7.1), active=False, art='star_light_b', order=31),
