@@ -11,11 +11,13 @@
 
 namespace fixtures {
 
-// Once the scene has loaded: every sound number up to 88 plays the fixture's sfx/0, and the clock has
+// Once the scene has loaded: every sound number up to 88 plays the fixture's sfx/0 (music 2 bgm/0), the clock has
 // fifteen states /ClockStates/S0 .. S14 (S0 shown), and a data manager saves /ClockStates' flags.
 inline void ForPuzzles(HeadlessGame& game) {
     auto& clips = AudioManager::instance->sfxClip;
     while (clips.size() < 89) clips.push_back(clips[0]);
+    auto& music = AudioManager::instance->bgmClip;  // the shadow's music 2 plays the fixture's bgm/0
+    while (music.size() < 3) music.push_back(music[0]);
     std::string states = R"([{"name": "ClockStates", "children": [)";
     for (int i = 0; i < 15; ++i)
         states += std::string(i ? ", " : "") + R"({"name": "S)" + std::to_string(i) + R"(", "active": )" + (i ? "false" : "true") + "}";
