@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/controller_fixture.h"
+#include "puzzle_fixture.h"
 #include "puzzles/bottles.h"
 
 namespace {
@@ -40,12 +41,8 @@ std::string BottlesJson(std::array<int, 3> start) {
 }
 
 struct Bottles {
-    explicit Bottles(std::array<int, 3> start = {0, 8, 0}) {
-        game.LoadText(BottlesJson(start), "bottles.json");
-        game.Step();
-        GameManager::instance->nowPosition = "Table";
-    }
-    HeadlessGame game = fixtures::ControllerGame();
+    explicit Bottles(std::array<int, 3> start = {0, 8, 0}) : game(fixtures::PuzzleGame(BottlesJson(start), "Table")) {}
+    HeadlessGame game;
 
     GameObject& Bottle(int b) { return game.Object("/Table/B" + std::to_string(b)); }
     GlassBottlePuzzle& Puzzle() { return Bottle(0).GetComponent<GlassBottlePuzzle>(); }
@@ -97,19 +94,24 @@ TEST(GlassBottles, ClicksLiftPutDownPourOrMoveTheSelection) {
 }
 
 TEST(GlassBottles, OnceTheEightHoldsFourOrLeavesTheTableEveryClickIsIgnored) {
-    Bottles solved({0, 4, 4});
-    solved.Click(2);
-    EXPECT_EQ(solved.Raised(), "000");
-
-    Bottles elsewhere;
-    GameManager::instance->nowPosition = "Oven";
-    elsewhere.Click(1);
-    EXPECT_EQ(elsewhere.Raised(), "000");
-
-    Bottles taken;
-    taken.Bottle(1).Hide();  // the bottle of water was picked up
-    taken.Click(0);
-    EXPECT_EQ(taken.Raised(), "000");
+    // one game at a time: a second audio manager in the process gives way to the first
+    {
+        Bottles solved({0, 4, 4});
+        solved.Click(2);
+        EXPECT_EQ(solved.Raised(), "000");
+    }
+    {
+        Bottles elsewhere;
+        GameManager::instance->nowPosition = "Oven";
+        elsewhere.Click(1);
+        EXPECT_EQ(elsewhere.Raised(), "000");
+    }
+    {
+        Bottles taken;
+        taken.Bottle(1).Hide();  // the bottle of water was picked up
+        taken.Click(0);
+        EXPECT_EQ(taken.Raised(), "000");
+    }
 }
 
 TEST(GlassBottles, TheNewLevelsStartWhereTheOldOnesWereAndSettle) {

@@ -69,16 +69,11 @@ std::string OvenJson(const std::string& extra = "") {
 }
 
 struct Oven {
-    explicit Oven(const std::string& json = OvenJson()) {
-        game.LoadText(json, "oven.json");
-        game.Step();
-        GameManager& gm = *GameManager::instance;
-        gm.nowPosition = "Oven Lever";
-        for (auto& table : gm.textArr)  // messages 4 and 6 of the kitchen
+    explicit Oven(const std::string& json = OvenJson()) : game(fixtures::PuzzleGame(json, "Oven Lever")) {
+        for (auto& table : GameManager::instance->textArr)  // messages 4 and 6 of the kitchen
             for (const char* text : {"3", "The oven is empty.", "5", "Close the door first."}) table.text.push_back(text);
-        fixtures::ForPuzzles(game);
     }
-    HeadlessGame game = fixtures::ControllerGame();
+    HeadlessGame game;
 
     GameObject& Obj(const std::string& name) { return game.Object("/Oven/" + name); }
     OvenLever& Lever() { return Obj("TempLever").GetComponent<OvenLever>(); }

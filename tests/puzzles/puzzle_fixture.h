@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "../core/controller_fixture.h"
 #include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
 #include "services/audio_manager.h"
@@ -34,6 +35,17 @@ inline void ForPuzzles(HeadlessGame& game) {
     auto& hands = GameManager::instance->clockHands;
     hands.clear();
     for (int i = 0; i < 15; ++i) hands.push_back(&game.Object("/ClockStates/S" + std::to_string(i)));
+}
+
+// The controller scene with the puzzle scene `json` loaded, its first frame run, the position set to
+// `position` (null leaves the overview) and ForPuzzles applied.
+inline HeadlessGame PuzzleGame(const std::string& json, const char* position) {
+    HeadlessGame game = ControllerGame();
+    game.LoadText(json, "puzzle.json");
+    game.Step();
+    if (position) GameManager::instance->nowPosition = position;
+    ForPuzzles(game);
+    return game;
 }
 
 }  // namespace fixtures

@@ -43,14 +43,10 @@ std::string RowJson(const std::string& tiles) {
 }
 
 struct Box {
-    explicit Box(const std::string& tiles = "12-") {
-        game.LoadText(RowJson(tiles), "box.json");
-        game.Step();
-        GameManager::instance->nowPosition = "Sliding Puzzle";
-        fixtures::ForPuzzles(game);
+    explicit Box(const std::string& tiles = "12-") : game(fixtures::PuzzleGame(RowJson(tiles), "Sliding Puzzle")) {
         soundsBefore = game.audio().History().size();
     }
-    HeadlessGame game = fixtures::ControllerGame();
+    HeadlessGame game;
     size_t soundsBefore = 0;
 
     GameObject& Obj(const std::string& path) { return game.Object("/Box/" + path); }

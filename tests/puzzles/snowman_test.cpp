@@ -47,13 +47,8 @@ std::string SnowmanJson(const std::string& snowRepeat = "3") {
 }
 
 struct Snowman {
-    explicit Snowman(const std::string& snowRepeat = "3") {
-        game.LoadText(SnowmanJson(snowRepeat), "snowman.json");
-        game.Step();
-        GameManager::instance->nowPosition = "Snow Man";
-        fixtures::ForPuzzles(game);
-    }
-    HeadlessGame game = fixtures::ControllerGame();
+    explicit Snowman(const std::string& snowRepeat = "3") : game(fixtures::PuzzleGame(SnowmanJson(snowRepeat), "Snow Man")) {}
+    HeadlessGame game;
 
     GameObject& Obj(const std::string& path) { return game.Object("/Man/" + path); }
     void Click(const char* area) { game.Click(std::string("/Man/") + area); }

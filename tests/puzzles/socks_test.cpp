@@ -32,13 +32,8 @@ std::string SocksJson() {
 }
 
 struct Socks {
-    Socks() {
-        game.LoadText(SocksJson(), "socks.json");
-        game.Step();
-        GameManager::instance->nowPosition = "Socks";
-        fixtures::ForPuzzles(game);
-    }
-    HeadlessGame game = fixtures::ControllerGame();
+    Socks() : game(fixtures::PuzzleGame(SocksJson(), "Socks")) {}
+    HeadlessGame game;
 
     GameObject& Obj(const std::string& path) { return game.Object("/Mantel/" + path); }
     void Click(const char* sock) { game.Click(std::string("/Mantel/") + sock); }

@@ -45,12 +45,8 @@ std::string SpidersJson() {
 }
 
 struct Spiders {
-    Spiders() {
-        game.LoadText(SpidersJson(), "spiders.json");
-        game.Step();
-        fixtures::ForPuzzles(game);
-    }
-    HeadlessGame game = fixtures::ControllerGame();
+    Spiders() : game(fixtures::PuzzleGame(SpidersJson(), nullptr)) {}
+    HeadlessGame game;
 
     GameObject& Obj(const std::string& path) { return game.Object("/Corner/" + path); }
     void Open() {

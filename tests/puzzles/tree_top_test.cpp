@@ -31,13 +31,8 @@ std::string TreeJson(const std::string& prints) {
 }
 
 struct Tree {
-    explicit Tree(const std::string& prints = R"(["../P1", "../P2"])") {
-        game.LoadText(TreeJson(prints), "tree.json");
-        game.Step();
-        GameManager::instance->nowPosition = "Christmas Tree Top";
-        fixtures::ForPuzzles(game);
-    }
-    HeadlessGame game = fixtures::ControllerGame();
+    explicit Tree(const std::string& prints = R"(["../P1", "../P2"])") : game(fixtures::PuzzleGame(TreeJson(prints), "Christmas Tree Top")) {}
+    HeadlessGame game;
 
     GameObject& Obj(const std::string& name) { return game.Object("/Tree/" + name); }
     void ClickTop() { game.Click("/Tree/Top"); }
