@@ -22,7 +22,9 @@ std::span<const std::string_view> OpenProps() {
     // hole's mask covers while the hand is inside.
     static constexpr std::string_view names[] = {"AxeOnMantel", "HungryScratches", "Icicle", "Walnut", "GlassBoiled",
                                                  "RedBauble", "FramePieceOnFloor", "RockingChair", "DrawingPaper",
-                                                 "HandHeldEar"};
+                                                 "HandHeldEar",
+                                                 // the spider puzzle plays in wall 1's overview
+                                                 "Cocoon", "Spider0", "Spider1", "Spider2", "Spider3"};
     return names;
 }
 

@@ -116,7 +116,11 @@ def scene(docs, item_images=True):
     sock_box = (200, 262, 32, -22)
     socks = []
     for name, x in (('SockL', -330), ('SockM', 0), ('SockR', 330)):
-        socks.append(Obj(name, (x, P.SOCK_Y), -7, sprite=dict(sock_sprite), collider=sock_box))
+        socks.append(Obj(name, (x, P.SOCK_Y), -7, sprite=dict(sock_sprite), collider=sock_box, components=[
+            {'type': 'SocksPuzzle', 'nowPosition': 'Socks', 'answer': name == 'SockM', 'finger': '../SockM/DeadFinger',
+             'fingerX': 0, 'fingerY': 90, 'fingerZ': 15, 'fingerTime': 0.9, 'socks': ['../SockL', '../SockM', '../SockR'],
+             'mixTime': [0.45, 0.32, 0.22, 0.15], 'level': ['../SockCandle%d' % (i + 1) for i in range(4)],
+             'knife': '../SockM/Knife', 'knifeMask': '../SockM/KnifeMask'}]))
     sm = socks[1]
     sm.add(Obj('DeadFinger', at('dead_finger'), -6, sprite=S('dead_finger', 31)))
     kx, ky = at('knife')
