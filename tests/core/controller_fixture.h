@@ -265,7 +265,7 @@ struct InventoryFixture : ControllerFixture {
 
     explicit InventoryFixture(const std::string& extraRoots = "[]")
         : InventoryFixture(fixtures::InventoryGame(extraRoots)) {}
-    // Any scene built on the inventory scene, loaded and not yet stepped.
+    // Any scene built on InventorySceneJson, loaded and not yet stepped.
     explicit InventoryFixture(HeadlessGame loaded) : ControllerFixture(std::move(loaded)) {
         for (const auto& item : fixtures::kFixtureItems) images_[item.key] = &Obj(fixtures::ImagePath(item.key));
     }

@@ -18,12 +18,12 @@
 #include "navigation/camera_zoom.h"
 #include "navigation/screen_arrow_bottom.h"
 #include "platform/component_type.h"
-#include "platform/content_loader.h"
 #include "platform/headless/headless_game.h"
+#include "platform/io/content_loader.h"
+#include "platform/io/scene_file.h"
+#include "platform/io/text_tables.h"
 #include "platform/scene.h"
-#include "platform/scene_file.h"
 #include "platform/setting_values.h"
-#include "platform/text_tables.h"
 #include "services/audio_manager.h"
 
 namespace fs = std::filesystem;
@@ -393,9 +393,10 @@ private:
     }
 
     void ItemKeys(const Entry& e) {
+        auto none = rules::KeysOfNoItem();
         for (const SettingValue& v : e.settings.values)
             if (v.kind == SK::Text && v.text && !v.text->empty() && ComparesItem(v) && Applies(e, v) &&
-                !itemKeys_.count(*v.text))
+                !itemKeys_.count(*v.text) && std::find(none.begin(), none.end(), *v.text) == none.end())
                 Fault(e, v.path, Quoted(*v.text) + " is the key of no item (no itemName list starts with it)");
     }
 
