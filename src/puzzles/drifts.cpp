@@ -19,6 +19,9 @@ void Drifts::Launch(const GameObject& original, GameObject& parent, Vec3 positio
         d->object = parent.GetScene().Copy(original, &parent);
     }
     *d = Drift{d->object, position, move, s, grow, 0, life, true};
+    // A copy shown again takes the template's colour as it is now, as a fresh copy would.
+    if (const Sprite* from = original.FindSprite())
+        if (Sprite* to = d->object->FindSprite()) to->tint = from->tint;
     d->object->SetLocalEuler({0, 0, degrees});
     Place(*d, 0);
     d->object->Show();

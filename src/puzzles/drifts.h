@@ -1,6 +1,7 @@
 // Copies of a template picture that drift away for a while and vanish: the snow in the globe and the
 // smoke over the fire. A copy that has finished goes back to the pool and is shown again for a later
-// one, so once as many copies exist as can be in the air at once, a running spawner makes none.
+// one, in the template's colour of the moment (the shadow turns the globe's snow red), so once as
+// many copies exist as can be in the air at once, a running spawner makes none.
 // Every copy in the air moves and grows linearly from where it was launched; Advance moves them all
 // and must be called once a frame by the spawner while it is shown.
 #pragma once

@@ -194,6 +194,15 @@ TEST(SnowGlobeSnow, FlakesFallFromTheTopForTheirOwnTimeAndStopWithTheirObject) {
             EXPECT_GE(f.LocalPosition().y, 128 - 153 - 1e-3);
         }
     }
+    // The shadow turns the template red: every flake let fall from then on is red too.
+    s.Obj("/Globe/Flake").SetTint({0.6f, 0.05f, 0, 1});
+    s.game.Advance(2.6);
+    for (int i = 0; i < snow.ChildCount(); ++i) {
+        const GameObject& f = snow.Child(i);
+        if (f.ActiveSelf()) {
+            EXPECT_NEAR(f.Tint().g, 0.05f, 1e-6);
+        }
+    }
     snow.Hide();
     EXPECT_EQ(flakes.InTheAir(), 0);
     snow.Show();
