@@ -96,32 +96,40 @@ void RegisterPuzzles(ComponentRegistry& r) {
 
 
     // ---- Tree, fireplace, globe and board ----------------------------------------------------------
-    r.Add<SnowGlobeNumber1>("SnowGlobeNumber1").Sound(33, "a wheel rolls").Sound(4, "the lock opens").Music(0, "the music box inside the globe");
-    r.Add<SnowGlobeNumber2>("SnowGlobeNumber2").Sound(33, "a wheel rolls");
-    r.Add<SnowGlobeNumber3>("SnowGlobeNumber3").Sound(33, "a wheel rolls").Sound(4, "the lock opens");
+    r.Add<SnowGlobeNumber1>("SnowGlobeNumber1")
+        .Sound(SnowGlobeWheel::kRollSound, "a wheel rolls").Sound(SnowGlobeNumber1::kUnlockSound, "the lock opens")
+        .Music(SnowGlobeNumber1::kGlobeMusic, "the music box inside the globe");
+    r.Add<SnowGlobeNumber2>("SnowGlobeNumber2").Sound(SnowGlobeWheel::kRollSound, "a wheel rolls");
+    r.Add<SnowGlobeNumber3>("SnowGlobeNumber3")
+        .Sound(SnowGlobeWheel::kRollSound, "a wheel rolls").Sound(SnowGlobeNumber1::kUnlockSound, "the lock opens");
     r.Add<SnowGlobeBreak>("SnowGlobeBreak");
     r.Add<SnowGlobeSnow>("SnowGlobeSnow");
-    r.Add<ActivePlanchette>("ActivePlanchette").Sound(5, "the planchette is laid");
+    r.Add<ActivePlanchette>("ActivePlanchette").Sound(ActivePlanchette::kLaidSound, "the planchette is laid");
     r.Add<WhizzerBoard>("WhizzerBoard");
     r.Add<FramePiece>("FramePiece");
     r.Add<Firewood>("Firewood");
-    r.Add<SantaBody>("SantaBody").Sound(5, "the cross is laid on Santa");
-    r.Add<SantaCross>("SantaCross").Sound(56, "the burner lights").Sound(5, "the beaker is set on the burner");
+    r.Add<SantaBody>("SantaBody").Sound(SantaBody::kCrossSound, "the cross is laid on Santa");
+    r.Add<SantaCross>("SantaCross")
+        .Sound(SantaCross::kLightSound, "the burner lights").Sound(SantaCross::kPlaceSound, "the beaker is set on the burner");
     r.Add<SantaWaterSmoke>("SantaWaterSmoke");
-    r.Add<DollsMove>("DollsMove").Sound(44, "the left doll sings").Sound(45, "the middle doll sings").Sound(46, "the right doll sings");
+    r.Add<DollsMove>("DollsMove")
+        .Sound(DollsMove::kFirstNote, "the left doll sings").Sound(DollsMove::kFirstNote + 1, "the middle doll sings")
+        .Sound(DollsMove::kFirstNote + 2, "the right doll sings");
     r.Add<EyePupil>("EyePupil");
     r.Add<Smoke>("Smoke");
-    r.Add<GiftBoxLid>("GiftBoxLid").Sound(33, "a lid lifts off");
+    r.Add<GiftBoxLid>("GiftBoxLid").Sound(GiftBoxLid::kLidSound, "a lid lifts off");
     r.Add<GiftBox>("GiftBox");
-    r.Add<Gift>("Gift").Sound(5, "the gift drops into a slot");
+    r.Add<Gift>("Gift").Sound(Gift::kDropSound, "the gift drops into a slot");
     r.Add<GiftBoxHand>("GiftBoxHand");
     r.Add<GrowPlant1>("GrowPlant1");
     r.Add<GrowPlant2>("GrowPlant2");
-    r.Add<RoastedTurkey>("RoastedTurkey").Sound(5, "the knife cuts the turkey");
-    r.Add<TurkeyPigeon>("TurkeyPigeon").Sound(61, "the pigeon in the turkey pecks");
-    r.Add<Pigeon>("Pigeon").Sound(41, "the white pigeon flies off");
+    r.Add<RoastedTurkey>("RoastedTurkey").Sound(RoastedTurkey::kCutSound, "the knife cuts the turkey");
+    r.Add<TurkeyPigeon>("TurkeyPigeon").Sound(TurkeyPigeon::kPeckSound, "the pigeon in the turkey pecks");
+    r.Add<Pigeon>("Pigeon").Sound(Pigeon::kFlySound, "the white pigeon flies off");
     r.Add<PigeonCorpse>("PigeonCorpse");
-    r.Add<ChristmasTreeOrnament>("ChristmasTreeOrnament").Sound(5, "an ornament hangs").Sound(81, "a present lands");
+    r.Add<ChristmasTreeOrnament>("ChristmasTreeOrnament")
+        .Sound(ChristmasTreeOrnament::kHangSound, "an ornament hangs")
+        .Sound(ChristmasTreeOrnament::kBounceSound, "a present lands");
 
 
     // ---- Altar, bells and nutcrackers --------------------------------------------------------------

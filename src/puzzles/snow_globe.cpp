@@ -8,7 +8,7 @@
 
 void SnowGlobeWheel::OnPointerClick() {
     if (!InItsView()) return;
-    game::PlaySound(33);
+    game::PlaySound(kRollSound);
     const int i = ReturnActiveOnNumber();
     Move(numbers[i], numbers[(i + 1) % 10]);
     ClearCheck();

@@ -31,6 +31,8 @@ public:
         f("moveY", moveY); f("moveTime", moveTime);
     }
 
+    static constexpr int kRollSound = 33;
+
     void OnPointerClick() override;
 
     // The highest digit shown; 0 when none is.
