@@ -43,9 +43,11 @@ struct TextSettings {
     Vec2 box{0, 0};
     int order = 0;
     bool bold = false;
+    float minSize = 0;
+    bool backing = false;
     template <class F> void Declare(F& f) {
         f("text", text); f("color", color); f("size", size); f("align", align); f("box", box);
-        f("order", order); f("bold", bold);
+        f("order", order); f("bold", bold); f("minSize", minSize); f("backing", backing);
     }
 };
 
@@ -163,6 +165,7 @@ private:
                 fields::LoadRecord(s, v, ctx);
                 TextLabel& l = o.AddLabel(s.text);
                 l.color = s.color; l.fontSize = s.size; l.box = s.box; l.order = s.order; l.bold = s.bold;
+                l.minSize = s.minSize; l.backing = s.backing;
                 if (s.align == "left") l.align = TextAlign::Left;
                 else if (s.align == "center") l.align = TextAlign::Center;
                 else if (s.align == "right") l.align = TextAlign::Right;
