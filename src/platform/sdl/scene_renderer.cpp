@@ -462,7 +462,7 @@ bool SceneRenderer::LabelRaster(const TextLabel& label, float pixelsPerUnit, int
         return units > 0 ? std::clamp(int(std::lround(std::min(units * pixelsPerLabelUnit, 40000.0f))), 1, 40000) : 0;
     };
     style.boxWidth = pixels(label.box.x);
-    style.boxHeight = label.minSize > 0 ? pixels(label.box.y) : 0;
+    style.boxHeight = pixels(label.box.y);
     style.align = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Center ? 1 : 2;
     style.bold = label.bold;
     style.minPixelSize = label.minSize > 0 && label.minSize < label.fontSize
