@@ -23,4 +23,10 @@ std::span<const std::string_view> OpenProps() {
     return names;
 }
 
+std::span<const std::pair<std::string_view, float>> GlyphMarkers() {
+    // The spirit board's red letters and its numbers, 120 units tall.
+    static constexpr std::pair<std::string_view, float> markers[] = {{"/Screens/WhizzerBoard/SpiritBoard", 120}};
+    return markers;
+}
+
 }  // namespace content_rules
