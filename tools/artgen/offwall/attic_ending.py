@@ -3,6 +3,11 @@
 import math
 import random
 from common import Pic, PAL, f, poly_d, rrect_d, ellipse_d, circle_d, smooth_d, arc_pts
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall0'))
+import globe_side_photo as wall_photo  # noqa: E402
 
 GHOST = (420, 330)
 PHOTO = (-640, -170)
@@ -110,16 +115,20 @@ def attic_ghost():
 
 
 def photo_piece():
+    """The bottom-right quarter of the tree frame's photo, from its master, on an ivory border."""
     p = Pic(260, 210, seed=103)
-    ph = poly_d([(-100, -70), (100, -80), (104, 76), (-96, 80)])
+    ph = poly_d([(-104, -84), (104, -84), (104, 84), (-104, 84)])
     p.shadow(ph, 6, 0.5)
     p.path(ph, PAL['ivory'], 't')
-    p.path(poly_d([(-84, -56), (86, -64), (88, 64), (-82, 66)]), '#2E4057', None)
-    p.path(smooth_d([(-70, -56), (-40, 10), (0, 20), (30, -10), (60, -60)]), '#1B2A41', None)
-    p.path(circle_d(-20, 30, 22), '#B9C9D6', None)       # a shoulder and a face at the edge of the quarter
-    p.path('M-90,66 L-60,40 L-64,20', 'none', None, 'stroke="#EFE6D2" stroke-width="4"')   # the torn corner
-    p.rim('M-92,-74 L96,-82', 3, 0.9)
-    return p.save('attic/photo_piece_4.svg', 'Photo piece 4 (bottom-right quarter) lying on a beam.')
+    defs, body = wall_photo.quarter_elements(3, -96, -77, 192, strokes=(4.0, 2.6, 1.6))
+    p.defs.extend(defs)
+    p.body.append('<g transform="scale(1 -1)">')  # the quarter is drawn y down
+    p.body.extend(body)
+    p.body.append('</g>')
+    p.path(poly_d([(-96, -77), (96, -77), (96, 77), (-96, 77)]), 'none', 'h')
+    p.path('M-94,75 L-70,52 L-74,34', 'none', None, 'stroke="#EFE6D2" stroke-width="4"')   # the torn corner
+    p.rim('M-100,-86 L100,-86', 3, 0.9)
+    return p.save('attic/photo_piece_4.svg', 'Photo piece 4 (the bottom-right quarter of the family photo) lying on a beam.')
 
 
 def ending_dawn():
