@@ -413,7 +413,10 @@ def main(out):
     lectern(doc)
     wall_lamp(doc)
     doc.comment('light: the wall lamp, the room lantern, the hearth behind the right wall')
-    doc.glow(1426, 120, 760, PAL['fire'], 0.22)
+    # the lamp's pool lifts the paper in its own blue and keeps the warm colour near the flame, so
+    # the wallpaper stays blue round it, in the overview as in the close-ups
+    doc.glow(1426, 120, 760, '#2E4057', 0.3)
+    doc.glow(1426, 160, 330, PAL['fire'], 0.2)
     doc.glow(1100, -300, 900, PAL['fire'], 0.08, sy=0.7)
     vignette(doc, warm_side=1)
     doc.comment('boards round the mouse hole, exactly as the HoleFrontMask prop draws them')
