@@ -392,12 +392,13 @@ def old_book():
     ic.shape(pages, IVORY, [(poly([(280, 80), (320, 80), (320, 340), (280, 340)]), BONE)])
     ic.line('M118,66 L296,90 M118,74 L298,98', BONE, 4)
     cover = poly([(112, 64), (290, 90), (290, 330), (112, 306)])
-    ic.shape(cover, PINE0, [
-        (poly([(112, 64), (290, 90), (290, 130), (112, 100)]), PINE1),
+    # the dark red cover of the book lying in the clock case, its brass lines and bars
+    ic.shape(cover, BLOOD_DRY, [
+        (poly([(112, 64), (290, 90), (290, 130), (112, 100)]), BLOOD),
         (poly([(200, 250), (290, 250), (290, 340), (112, 340), (112, 300)]), NIGHT0, 0.5),
     ])
     ic.line(poly([(134, 100), (268, 120), (268, 296), (134, 278)]), BRASS, 5)
-    ic.shape(ellipse(201, 196, 36, 40), BLOOD_DRY, [(ellipse(194, 186, 18, 18), BLOOD)], sw=5)
+    ic.line('M176,150 L176,250 M201,154 L201,254 M226,158 L226,258', BRASS, 8)
     for c in ((112, 64, 1, 1), (290, 90, -1, 1), (290, 330, -1, -1), (112, 306, 1, -1)):
         x, y, sx, sy = c
         ic.shape(poly([(x, y), (x + sx * 30, y + sy * 4), (x, y + sy * 30)]), BRASS, sw=5, shadow=False)

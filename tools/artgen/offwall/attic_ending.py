@@ -143,11 +143,9 @@ def photo_piece():
     ph = poly_d([(-104, -84), (104, -84), (104, 84), (-104, 84)])
     p.shadow(ph, 6, 0.5)
     p.path(ph, PAL['ivory'], 't')
-    defs, body = wall_photo.quarter_elements(3, -96, -77, 192, strokes=(4.0, 2.6, 1.6))
+    defs, body = wall_photo.quarter_elements_up(3, -96, 77, 192, strokes=(4.0, 2.6, 1.6))
     p.defs.extend(defs)
-    p.body.append('<g transform="scale(1 -1)">')  # the quarter is drawn y down
     p.body.extend(body)
-    p.body.append('</g>')
     p.path(poly_d([(-96, -77), (96, -77), (96, 77), (-96, 77)]), 'none', 'h')
     p.path('M-94,75 L-70,52 L-74,34', 'none', None, 'stroke="#EFE6D2" stroke-width="4"')   # the torn corner
     p.rim('M-100,-86 L100,-86', 3, 0.9)

@@ -224,6 +224,12 @@ def quarter_elements(k, x, y, w, strokes=(6.0, 4.0, 2.5), prefix='pq'):
     return [own(e) for e in d.defs], body
 
 
+def quarter_elements_up(k, x, top, w, strokes=(6.0, 4.0, 2.5), prefix='pq'):
+    """The same for a drawing whose y points up: the quarter's top-left corner at (x, top)."""
+    defs, body = quarter_elements(k, x, -top, w, strokes, prefix)
+    return defs, ['<g transform="scale(1 -1)">'] + body + ['</g>']
+
+
 def complete():
     d = PropDoc('photo_complete', PHOTO, 2.0, seed=31)
     master(d)
