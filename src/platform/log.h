@@ -4,6 +4,7 @@
 // game's log. Both go to standard error, to a log file in the data directory, and to memory.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,11 @@ public:
     void Debug(std::string_view note);
     void Diagnostic(std::string_view subsystem, std::string_view text);
 
+    // Memory keeps the newest lines of each log, up to this many (a long session does not grow without
+    // end); the log file is started afresh once it passes kMaxFileBytes, the older one kept as ".old".
+    static constexpr size_t kMaxLines = 20000;
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
     // Where copies go besides memory.
     void SetEcho(bool toStandardError) { echo_ = toStandardError; }
     void OpenFile(const std::filesystem::path& path);
@@ -32,6 +38,7 @@ public:
 
 private:
     void Emit(const std::string& line);
+    static void Keep(std::vector<std::string>& lines);
     std::vector<std::string> debug_, diagnostics_;
     bool echo_ = true;
     std::FILE* file_ = nullptr;

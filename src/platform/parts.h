@@ -34,6 +34,7 @@ struct TextLabel {
     bool backing = false;     // a dark outline and soft shadow under the glyphs, to read on any picture
     int order = 0;
     bool bold = false;
+    std::string font;         // a font family drawn from first, the game's own after it; empty: only the game's
     uint64_t version = 0;     // bumped on every change, so a rendered text can be cached
     GameObject* owner = nullptr;
 
