@@ -22,4 +22,8 @@ std::span<const std::string_view> OpenProps();
 // of an object: that object's path and the glyphs' size in its units.
 std::span<const std::pair<std::string_view, float>> GlyphMarkers();
 
+// Item keys that a component asks for although no item carries them, on purpose: a lock that never
+// opens (the front door's key).
+std::span<const std::string_view> KeysOfNoItem();
+
 }  // namespace content_rules
