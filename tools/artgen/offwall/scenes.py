@@ -158,27 +158,31 @@ def whizzer_board():
     for ch, (x, y) in spirit_board.number_places().items():
         markers.append(obj('Num' + ch, [x, y]))
     markers.append(obj('NoMarker', [1450, 800]))
-    # The board sits at its screen's origin, so its markers' local places and the planchette's (a
-    # sibling of the board) are in one frame. Each red letter answers with one number.
+    # The planchette lies on the board, among the markers, so that its local place and theirs are in
+    # one frame, in the board's units; the drag area is scaled with the board. Each red letter
+    # answers with one number.
     board = '/Screens/WhizzerBoard/SpiritBoard/'
     answers = {'A': 5, 'C': 8, 'E': 9, 'H': 2, 'L': 1, 'N': 7, 'O': 3, 'S': 6, 'T': 4, 'W': 0}
     letters = sorted(answers)
     area = {'clampMinX': -1650, 'clampMaxX': 1650, 'clampMinY': -800, 'clampMaxY': 900}
+    planchette = obj('PlanchetteOnBoard', [0, -100, -2], hidden=True,
+                     sprite=spr('spirit_board/planchette.svg', 45, [0.5, 0.5086]),
+                     collider={'box': [400, 440], 'offset': [0, -20]}, components=[dict(
+                         {'type': 'WhizzerBoard', 'standardPosition': '/Screens/WhizzerBoard/SpiritBoard'}, **area, **{
+                             'zoomScale': 0.88, 'characters': [board + ch for ch in letters],
+                             'numbers': [board + 'Num%d' % answers[ch] for ch in letters], 'gap': 90,
+                             'moveTime': 0.7, 'goodByeMinX': -400, 'goodByeMaxX': 400, 'goodByeY': -650,
+                             'no': board + 'NoMarker', 'steamManager': '/SteamManager', 'mobilePosControlX': 0,
+                             'mobilePosControlY': 220})])
     return obj('WhizzerBoard', [19200, 0], children=[
         obj('BoardBackdrop', sprite=spr('spirit_board/backdrop.svg', 0)),
-        obj('SpiritBoard', [0, 0, -1], sprite=spr('spirit_board/spirit_board.svg', 12),
-            collider={'box': [3300, 1900]}, children=markers, components=[dict(
+        # At 0.88 the glyphs at the board's ends stay clear of the inventory column.
+        obj('SpiritBoard', [0, 40, -1], scale=[0.88, 0.88], sprite=spr('spirit_board/spirit_board.svg', 12),
+            collider={'box': [3300, 1900]}, children=markers + [planchette], components=[dict(
                 {'type': 'ActivePlanchette', 'nowPosition': 'Whizzer Board', 'itemString': 'Planchette',
-                 'planchette': '/Screens/WhizzerBoard/PlanchetteOnBoard'}, **area)]),
-        obj('PlanchetteOnBoard', [0, -100, -2], hidden=True,
-            sprite=spr('spirit_board/planchette.svg', 45, [0.5, 0.5086]),
-            collider={'box': [400, 440], 'offset': [0, -20]}, components=[dict(
-                {'type': 'WhizzerBoard', 'standardPosition': '/Screens/WhizzerBoard/SpiritBoard'}, **area, **{
-                    'zoomScale': 1, 'characters': [board + ch for ch in letters],
-                    'numbers': [board + 'Num%d' % answers[ch] for ch in letters], 'gap': 90, 'moveTime': 0.7,
-                    'goodByeMinX': -400, 'goodByeMaxX': 400, 'goodByeY': -650, 'no': board + 'NoMarker',
-                    'steamManager': '/SteamManager', 'mobilePosControlX': 0, 'mobilePosControlY': 220})]),
-        obj('BoardPlaque', [0, -1000, -7], sprite=spr('spirit_board/plaque.svg', 30),
+                 'planchette': board + 'PlanchetteOnBoard'}, **area)]),
+        # Below the board's right half, clear of the bottom arrow.
+        obj('BoardPlaque', [950, -950, -7], sprite=spr('spirit_board/plaque.svg', 30),
             collider={'box': [800, 160]}, components=[text_print(40)]),
     ])
 

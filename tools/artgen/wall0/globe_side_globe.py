@@ -417,7 +417,7 @@ def globe_all():
 
 ROLL = 30.25      # how far a new digit rolls up into place (the wheels' fixed moveY)
 GLOBE_VIEW = 'Snow Globe'
-PLANCHETTE = '/Screens/WhizzerBoard/PlanchetteOnBoard'
+PLANCHETTE = '/Screens/WhizzerBoard/SpiritBoard/PlanchetteOnBoard'
 SHADOW = '/Cabin/Wall1Anchor/Wall1/ShadowFigure'
 
 
