@@ -11,8 +11,8 @@ void Logs::OpenFile(const std::filesystem::path& path) {
     file_ = std::fopen(path.c_str(), "a");
 }
 
-void Logs::Emit(const std::string& line) {
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+void Logs::Emit(const std::string& line, bool problem) {
+    if (echo_ && (problem || verbose_)) std::fprintf(stderr, "%s\n", line.c_str());
     if (file_) {
         std::fprintf(file_, "%s\n", line.c_str());
         std::fflush(file_);
@@ -21,13 +21,18 @@ void Logs::Emit(const std::string& line) {
 
 void Logs::Debug(std::string_view note) {
     debug_.emplace_back(note);
-    Emit(debug_.back());
+    Emit(debug_.back(), false);
 }
 
 void Logs::Diagnostic(std::string_view subsystem, std::string_view text) {
     std::string line = std::string(subsystem) + ": " + std::string(text);
     diagnostics_.push_back(line);
-    Emit(line);
+    Emit(line, true);
+}
+
+void Logs::Note(std::string_view subsystem, std::string_view text) {
+    notes_.push_back(std::string(subsystem) + ": " + std::string(text));
+    Emit(notes_.back(), false);
 }
 
 bool Logs::Contains(std::string_view text) const {
@@ -45,6 +50,7 @@ bool Logs::DiagnosticContains(std::string_view text) const {
 void Logs::Clear() {
     debug_.clear();
     diagnostics_.clear();
+    notes_.clear();
 }
 
 namespace Debug {
