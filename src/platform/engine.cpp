@@ -70,6 +70,7 @@ void Engine::Frame() {
     clock_.delta = delta;
     clock_.now += delta;
 
+    if (input_.KeyWentDown(Key::FullScreen)) backend_.GetScreen().ToggleFullScreen();
     DispatchPointer();
     RunFirstFrames();
     RunFrames();
@@ -152,6 +153,12 @@ GameObject* Engine::HitTest(Vec2 world) const {
 }
 
 GameObject* Engine::HitTestScreen(Vec2 screenPoint) const {
+    if (const GameObject* camObj = const_cast<Scene&>(scene_).MainCamera()) {
+        const Screen& screen = const_cast<Backend&>(backend_).GetScreen();
+        const float* v = camObj->FindCamera()->viewport;
+        const float x = screenPoint.x / float(screen.Width()), y = screenPoint.y / float(screen.Height());
+        if (x < v[0] || x > v[0] + v[2] || y < v[1] || y > v[1] + v[3]) return nullptr;
+    }
     Vec3 w = ScreenToWorld(screenPoint, 0);
     return HitTest({w.x, w.y});
 }

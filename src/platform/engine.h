@@ -3,7 +3,8 @@
 // bottom (Time, Debug, Random) and through its objects and components.
 //
 // One frame (Frame()):
-//   1. Poll the backend: events, pointer, keys, frame time.
+//   1. Poll the backend: events, pointer, keys, frame time. Key::FullScreen going down toggles the
+//      screen's full screen here, before anything reads the screen's size.
 //   2. Pointer dispatch: the nearest enabled collider under the pointer (smallest world z; ties go to
 //      the higher draw order, then to the later object in hierarchy order) is the hit object. Enter
 //      and leave when it changes; press when the button went down (the hit object becomes the pressed
@@ -68,7 +69,8 @@ public:
     void Frame();
     bool QuitRequested() { return backend_.GetScreen().QuitRequested(); }
 
-    // Pointer and camera helpers.
+    // Pointer and camera helpers. A screen point outside the main camera's viewport (on the bars
+    // that keep the picture 16:9) hits nothing, though the world goes on beyond the picture's edge.
     GameObject* HitTest(Vec2 worldPoint) const;
     GameObject* HitTestScreen(Vec2 screenPoint) const;
     // A window point to the world at `depth` units in front of the main camera.

@@ -87,6 +87,16 @@ bool SdlScreen::FullScreen() const { return (SDL_GetWindowFlags(backend_.window_
 void SdlScreen::SetResolution(int width, int height, bool fullScreen) {
     SDL_Window* window = backend_.window_;
     if (fullScreen) {
+        if (!FullScreen()) SDL_GetWindowSize(window, &windowedWidth_, &windowedHeight_);
+        // SDL takes a full-screen window to be the display's size from now on, but it is the window
+        // manager that makes it so; with none (a bare X server, a kiosk) the window would keep its
+        // size and show the corner of a picture drawn for the display, its clicks mapped for it too.
+        // So the window is first made to cover the display itself.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
         if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             backend_.Diagnose("screen", SdlError("cannot go full screen"));
     } else {
@@ -96,11 +106,18 @@ void SdlScreen::SetResolution(int width, int height, bool fullScreen) {
         }
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, width, height);
+        windowedWidth_ = width;
+        windowedHeight_ = height;
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)),
                               SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
     }
     backend_.UpdateOutputSize();
     backend_.redraw_ = true;
+}
+
+void SdlScreen::ToggleFullScreen() {
+    if (FullScreen()) SetResolution(windowedWidth_, windowedHeight_, false);
+    else SetResolution(0, 0, true);
 }
 
 // ---- the backend ---------------------------------------------------------------------------------
@@ -266,12 +283,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         SDL_Keycode sym = e.key.keysym.sym;
-        if (down && !e.key.repeat &&
-            (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
-            ToggleFullScreen();
+        if (e.key.repeat) break;
+        const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+        // Alt+Enter goes down with the Alt held, and comes up whether or not it still is.
+        if (sym == SDLK_F11 || (enter && (!down || (e.key.keysym.mod & KMOD_ALT)))) {
+            queue_.KeyChanged(Key::FullScreen, down);
             break;
         }
-        if (e.key.repeat) break;
         if (auto key = GameKey(sym)) queue_.KeyChanged(*key, down);
         break;
     }
@@ -295,14 +313,6 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
         break;
     default: break;
     }
-}
-
-void SdlBackend::ToggleFullScreen() {
-    bool full = screen_.FullScreen();
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Diagnose("screen", SdlError("cannot change full screen"));
-    UpdateOutputSize();
-    redraw_ = true;
 }
 
 void SdlBackend::UpdateOutputSize() {

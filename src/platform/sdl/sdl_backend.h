@@ -5,7 +5,8 @@
 // - Poll turns SDL's events into the engine's input state at the edge: the pointer in output
 //   pixels (the renderer's drawable, which is larger than the window on a high-DPI screen), mouse
 //   or touch, the primary button, and Escape and the four arrows. A control that changes twice
-//   within one frame is not lost: see InputQueue. F11 and Alt+Enter toggle desktop full screen;
+//   within one frame is not lost: see InputQueue. F11 and Alt+Enter are Key::FullScreen, which the
+//   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
@@ -46,6 +47,7 @@ public:
     // keeps the picture 16:9) or a centred window of width × height pixels.
     void SetResolution(int width, int height, bool fullScreen) override;
     bool FullScreen() const override;
+    void ToggleFullScreen() override;
     // Only http:// and https:// addresses are opened; anything else is refused with a diagnostic.
     void OpenURL(std::string_view url) override;
     void Quit() override { quit_ = true; }
@@ -58,6 +60,7 @@ private:
     friend class SdlBackend;
     SdlBackend& backend_;
     int width_ = 0, height_ = 0;  // output pixels
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before full screen, screen units
     bool quit_ = false;
 };
 
@@ -101,7 +104,6 @@ private:
     friend class SdlScreen;
     void HandleEvent(const SDL_Event& e, InputState& input);
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    void ToggleFullScreen();
     void UpdateOutputSize();
     void UpdateRefreshRate();
     Vec2 WindowToOutput(float x, float y) const;
