@@ -253,7 +253,12 @@ TEST(Inventory, ItemImagesShowAndHideWithTheirSlotsPage) {
     f.gm().RemoveItem(fixtures::kFixtureItems[1].key, Ref<GameObject>(f.Image(fixtures::kFixtureItems[1].key)));
     page2.Show();
     f.game.Advance(1);
+    // The second page in view for the click that selects slot 5, as paging leaves the panel, then back.
+    GameObject& panel = f.Obj(fixtures::kPanel);
+    const Vec3 rest = panel.LocalPosition();
+    panel.SetLocalPosition(rest - Vec3{GameManager::SlotPosition(5, 0).x, 0, 0});
     f.Select(5);
+    panel.SetLocalPosition(rest);
     f.game.Click(fixtures::FramePath(1));
     f.game.Step();
     page2.Hide();
