@@ -189,6 +189,16 @@ Vec2 Engine::WorldToScreen(Vec3 w) const {
     return {cam.viewport[0] * sw + nx * cam.viewport[2] * sw, cam.viewport[1] * sh + ny * cam.viewport[3] * sh};
 }
 
+bool Engine::TargetAt(Vec2 screenPoint) const {
+    const GameObject* hit = HitTestScreen(screenPoint);
+    if (!hit) return false;
+    for (int i = 0; i < hit->ComponentCount(); ++i) {
+        const Component& c = hit->ComponentAt(i);
+        if (c.shown_ && (c.Type().reactsToClicks || c.Type().reactsToPresses) && c.AnswersPointer()) return true;
+    }
+    return false;
+}
+
 void Engine::SendPointer(GameObject* target, void (Component::*hook)()) {
     if (!target || target->Destroyed()) return;
     Ref<GameObject> keep(target);

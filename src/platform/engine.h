@@ -77,6 +77,11 @@ public:
     Vec3 ScreenToWorld(Vec2 screenPoint, float depth) const;
     Vec2 WorldToScreen(Vec3 world) const;
     GameObject* PointerTarget() const { return hovered_.Get(); }
+    // Whether a click at a window point would reach something that answers it: the click's own hit
+    // test, then a shown component of the object hit whose class answers a click or a press and that
+    // says it does. The backend shows the pointing hand where the pointer is over one.
+    bool TargetAt(Vec2 screenPoint) const;
+    bool PointerOverTarget() const { return TargetAt(input_.PointerPosition()); }
 
     // Runs a callback of `c`, turning a ContentError into one diagnostic line.
     template <class F> void Guard(Component& c, F&& callback) {

@@ -278,3 +278,20 @@ TEST(TitleFlow, LinksOpenTheirAddressesAndTheStoreLinkFollowsTheBuild) {
         EXPECT_EQ(g.game.screen().urls, std::vector<std::string>{c.url});
     }
 }
+
+// A more-games button with no address for its build does nothing, and looks it: dimmed, with no hand
+// over it. With one, it is a button like the others.
+TEST(TitleFlow, AMoreGamesButtonWithNoAddressIsDimmedAndShowsNoHand) {
+    for (bool address : {true, false}) {
+        SCOPED_TRACE(address ? "an address" : "no address");
+        MenuGame g({.files = {{"save0", fixtures::KoreanOptions()}}, .storeUrl = address ? "https://store.example/hollowmere" : ""});
+        g.game.Step(3);
+        GameObject& more = g.Obj("/Title/More");
+        EXPECT_EQ(g.game.engine().TargetAt(g.game.ScreenPointOf("/Title/More")), address);
+        EXPECT_EQ(more.Tint().a < 1, !address);
+        g.game.Click("/Title/More");
+        EXPECT_EQ(g.game.screen().urls.size(), address ? 1u : 0u);
+        EXPECT_TRUE(g.game.log().Diagnostics().empty()) << g.game.log().Diagnostics()[0];
+        EXPECT_TRUE(g.game.engine().TargetAt(g.game.ScreenPointOf("/Title/Play"))) << "the other buttons are targets";
+    }
+}

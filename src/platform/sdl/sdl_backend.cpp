@@ -157,6 +157,8 @@ SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
 SdlBackend::~SdlBackend() {
     if (scene_) scene_->WaitIdle();
     scene_.reset();
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -332,7 +334,17 @@ void SdlBackend::UpdateRefreshRate() {
 
 // ---- output --------------------------------------------------------------------------------------
 
+void SdlBackend::UpdateCursor(bool overTarget) {
+    if (overTarget == handShown_) return;
+    if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!arrowCursor_) arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* cursor = overTarget ? handCursor_ : arrowCursor_;
+    if (cursor) SDL_SetCursor(cursor);
+    handShown_ = overTarget;
+}
+
 void SdlBackend::Present(Engine& engine) {
+    UpdateCursor(engine.PointerOverTarget());
     bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     SceneRenderer& scene = Drawing();
     if (!minimized && (redraw_ || scene.NeedsRedraw(engine, screen_.width_, screen_.height_))) {

@@ -9,6 +9,8 @@
 //   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
+// - Present sets the system's pointing hand as the mouse cursor wherever a click would reach something
+//   that answers it (Engine::PointerOverTarget, the click's own hit test), the arrow elsewhere.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
 //   window was exposed or resized), so a still screen costs next to nothing; in any case it then
 //   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
@@ -111,6 +113,7 @@ private:
     void FeedAudio(Engine& engine, float delta);
     void PaceFrame();
     void Diagnose(std::string_view subsystem, std::string_view text) const;
+    void UpdateCursor(bool overTarget);
 
     SdlScreen screen_{*this};
     SDL_Window* window_ = nullptr;
@@ -135,6 +138,10 @@ private:
     uint64_t lastDry_ = 0;        // performance counter when the queue last ran dry or the lead shrank
     double silentDebt_ = 0;       // audio frames owed to the scratch buffer when there is no device
     std::vector<float> mix_;      // one block of interleaved stereo for the mixer
+
+    SDL_Cursor* handCursor_ = nullptr;   // made the first time the pointer is over a target
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
 
     SDL_FingerID finger_ = 0;     // the touch that acts as the pointer
     bool fingerDown_ = false;
