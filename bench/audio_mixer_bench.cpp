@@ -4,8 +4,8 @@
 // Then the first piece of music as the library keeps it, packed, against the same at 16 bits:
 // one voice mixed, one block decoded, and packing its first 60 s. The piece is synthesised from
 // the source tree's content, or from $HM_CONTENT_DIR when that is set.
-#include "platform/audio_mixer.h"
-#include "platform/synth.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/synth.h"
 
 #include <benchmark/benchmark.h>
 

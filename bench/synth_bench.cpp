@@ -2,7 +2,7 @@
 // pieces) on one thread, two threads (the smallest machine we ship on) and every hardware thread;
 // then each piece alone, single-threaded, to see which one dominates.
 // The content is read from the source tree, or from $HM_CONTENT_DIR when that is set.
-#include "platform/synth.h"
+#include "platform/audio/synth.h"
 
 #include <benchmark/benchmark.h>
 

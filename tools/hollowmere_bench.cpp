@@ -59,12 +59,14 @@
 
 #include "core/game_manager.h"
 #include "game_registry.h"
-#include "platform/content_loader.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
+#include "platform/io/content_loader.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/sdl/game_start.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/game_start.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_renderer.h"
 

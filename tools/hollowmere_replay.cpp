@@ -21,7 +21,7 @@
 #include "game_registry.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
-#include "platform/input_script.h"
+#include "platform/io/input_script.h"
 #include "platform/sdl/screenshot.h"
 #include "check/script_expectations.h"
 #include "tool_support.h"

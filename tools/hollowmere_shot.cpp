@@ -28,7 +28,7 @@
 #include "tool_support.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
-#include "platform/input_script.h"
+#include "platform/io/input_script.h"
 #include "platform/sdl/screenshot.h"
 
 namespace fs = std::filesystem;

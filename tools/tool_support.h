@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game_registry.h"
-#include "platform/content_loader.h"
 #include "platform/headless/headless_game.h"
-#include "platform/input_script.h"
+#include "platform/io/content_loader.h"
+#include "platform/io/input_script.h"
 
 // The script, or nothing after one message on standard error (a file that cannot be read or parsed).
 inline std::optional<InputScript> ReadScriptFile(const std::filesystem::path& path) {

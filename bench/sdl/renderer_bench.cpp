@@ -15,8 +15,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/draw_list.h"
 #include "platform/headless/headless_game.h"
+#include "platform/runtime/draw_list.h"
 #include "platform/sdl/scene_renderer.h"
 
 namespace fs = std::filesystem;

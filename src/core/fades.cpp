@@ -11,8 +11,8 @@
 #include <limits>
 
 #include "core/game_manager.h"
-#include "platform/engine.h"
 #include "core/sound.h"
+#include "platform/engine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ class LanguageText final : public Component {
 public:
     SceneList<std::string> texts;  // one per language, in language order
 
-    template <class F> void Declare(F& f) { f("texts", texts); }
+    template <class F> void Declare(F& f) { f("texts", texts).PerLanguage("one text per language"); }
 
     void OnShown() override { Apply(); }
     void OnFrame() override;

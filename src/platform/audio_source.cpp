@@ -1,6 +1,9 @@
 #include "platform/audio_source.h"
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
+
+void ClipLibrary::Add(ClipPtr clip) { clips_[clip->name] = std::move(clip); }
 
 double ClipRef::Length() const { return (**this).Length(); }
 

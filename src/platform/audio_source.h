@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio_types.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 
@@ -13,7 +13,7 @@
 // clips and a missing one stops the load.
 class ClipLibrary {
 public:
-    void Add(ClipPtr clip) { clips_[clip->name] = std::move(clip); }
+    void Add(ClipPtr clip);
     void AddAll(const ClipLibrary& other) {
         for (const auto& [name, clip] : other.clips_) clips_[name] = clip;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/runtime/scheduler.h"
 
 const std::string& Component::TypeName() const { return type_->name; }
 

@@ -3,6 +3,11 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/audio/audio_mixer.h"
+#include "platform/io/backend.h"
+#include "platform/io/scene_file.h"
+#include "platform/runtime/scheduler.h"
+
 namespace {
 // Engines in creation order; the newest one still alive is the current one.
 std::vector<Engine*>& Engines() {
@@ -14,8 +19,12 @@ std::vector<Engine*>& Engines() {
 Engine::Engine(Backend& backend, const ComponentRegistry& registry)
     : backend_(backend),
       registry_(registry),
-      scheduler_(clock_, [this](Component& c, const std::string& what) { ReportContentError(c, what); }),
-      scene_(*this) {
+      clock_(std::make_unique<FrameClock>()),
+      mixer_(std::make_unique<AudioMixer>()),
+      scheduler_(std::make_unique<Scheduler>(
+          *clock_, [this](Component& c, const std::string& what) { ReportContentError(c, what); })),
+      scene_(*this),
+      source_(std::make_unique<SceneSource>()) {
     Engines().push_back(this);
 }
 
@@ -28,15 +37,18 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() { return Engines().empty() ? nullptr : Engines().back(); }
 
+Screen& Engine::GetScreen() { return backend_.GetScreen(); }
+Storage& Engine::GetStorage() { return backend_.GetStorage(); }
+
 void Engine::ReportContentError(Component& c, const std::string& what) {
     logs_.Diagnostic("scene", c.TypeName() + " on " + c.Object().Path() + ": " + what);
 }
 
 void Engine::Load(const SceneSource& source) {
-    source_ = source;
+    *source_ = source;
     scene_.BeginLoad();
     try {
-        LoadSceneSource(scene_, source_, registry_);
+        LoadSceneSource(scene_, *source_, registry_);
     } catch (...) {
         scene_.AbortLoad();
         throw;
@@ -54,7 +66,7 @@ void Engine::Reload() {
     scene_.CompactComponents();
     scene_.BeginLoad();
     try {
-        LoadSceneSource(scene_, source_, registry_);
+        LoadSceneSource(scene_, *source_, registry_);
     } catch (const SceneLoadError& e) {
         // The same files loaded at start-up; only a changed install can fail here.
         logs_.Diagnostic("scene", std::string("reload failed: ") + e.what());
@@ -66,16 +78,16 @@ void Engine::Frame() {
     InputState state = input_.Current();
     float delta = backend_.Poll(state);
     input_.NextFrame(state);
-    clock_.frame += 1;
-    clock_.delta = delta;
-    clock_.now += delta;
+    clock_->frame += 1;
+    clock_->delta = delta;
+    clock_->now += delta;
 
     if (input_.KeyWentDown(Key::FullScreen)) backend_.GetScreen().ToggleFullScreen();
     DispatchPointer();
     RunFirstFrames();
     RunFrames();
-    scheduler_.RunPhase();
-    scene_.DestroyDue(clock_.now);
+    scheduler_->RunPhase();
+    scene_.DestroyDue(clock_->now);
     if (reloadRequested_) Reload();
     scene_.FreeDestroyed();
     scene_.CompactComponents();
@@ -87,7 +99,7 @@ void Engine::RunFirstFrames() {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c || c->firstFrameDone_ || !c->shown_ || c->activatedFrame_ >= clock_.frame) continue;
+        if (!c || c->firstFrameDone_ || !c->shown_ || c->activatedFrame_ >= clock_->frame) continue;
         c->firstFrameDone_ = true;
         Guard(*c, [&] { c->OnFirstFrame(); });
     }

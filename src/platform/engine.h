@@ -22,19 +22,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_mixer.h"
 #include "platform/audio_source.h"
-#include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "platform/scene_file.h"
 #include "platform/scene_object.h"
-#include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/storage.h"
+
+// The engine's own parts, held here but not shown to the game (docs/engine.md, "Layout").
+class AudioMixer;
+class Backend;
+class Scheduler;
+struct FrameClock;
+struct SceneSource;
 
 class Engine {
 public:
@@ -48,15 +52,15 @@ public:
     static Engine* CurrentOrNull();
 
     Scene& GetScene() { return scene_; }
-    Scheduler& GetScheduler() { return scheduler_; }
-    const FrameClock& Clock() const { return clock_; }
+    Scheduler& GetScheduler() { return *scheduler_; }
+    const FrameClock& Clock() const { return *clock_; }
     const Input& GetInput() const { return input_; }
-    AudioMixer& Mixer() { return mixer_; }
+    AudioMixer& Mixer() { return *mixer_; }
     ClipLibrary& Clips() { return clips_; }
     Logs& GetLogs() { return logs_; }
     RandomSource& GetRandom() { return random_; }
-    Screen& GetScreen() { return backend_.GetScreen(); }
-    Storage& GetStorage() { return backend_.GetStorage(); }
+    Screen& GetScreen();
+    Storage& GetStorage();
     Backend& GetBackend() { return backend_; }
     const ComponentRegistry& Registry() const { return registry_; }
 
@@ -67,7 +71,7 @@ public:
     void RequestReload() { reloadRequested_ = true; }
 
     void Frame();
-    bool QuitRequested() { return backend_.GetScreen().QuitRequested(); }
+    bool QuitRequested() { return GetScreen().QuitRequested(); }
 
     // Pointer and camera helpers. A screen point outside the main camera's viewport (on the bars
     // that keep the picture 16:9) hits nothing, though the world goes on beyond the picture's edge.
@@ -102,15 +106,17 @@ private:
 
     Backend& backend_;
     const ComponentRegistry& registry_;
-    FrameClock clock_;
+    // Made in this order and destroyed in reverse: the scene goes before the scheduler and the mixer
+    // its components use. The parts behind pointers are the ones engine.h does not show.
+    std::unique_ptr<FrameClock> clock_;
     Logs logs_;
     RandomSource random_;
-    AudioMixer mixer_;
+    std::unique_ptr<AudioMixer> mixer_;
     ClipLibrary clips_;
     Input input_;
-    Scheduler scheduler_;
+    std::unique_ptr<Scheduler> scheduler_;
     Scene scene_;
-    SceneSource source_;
+    std::unique_ptr<SceneSource> source_;
     bool reloadRequested_ = false;
     Ref<GameObject> hovered_, pressed_;
 };

@@ -1,5 +1,7 @@
 #include "platform/fields.h"
 
+#include <cmath>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -42,7 +44,11 @@ const char* JsonTypeName(const nlohmann::json& j) {
 
 float LoadFloat(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonTypeName(j));
-    return j.get<float>();
+    const double wide = j.get<double>();
+    const float value = float(wide);
+    if (!std::isfinite(wide) || !std::isfinite(value))
+        ctx.Fail(j.dump() + " is out of range (a number up to about 3.4e38)");
+    return value;
 }
 
 Component* CounterpartComponent(const Component& original, GameObject& copy) {

@@ -9,6 +9,7 @@
 // Every visitor's call returns a Hint; only the ones that describe settings keep what it says.
 #pragma once
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -182,7 +183,24 @@ template <class T> void LoadRecord(T& record, const nlohmann::json& j, LoadConte
     }
 }
 
+// A finite number that a float holds; anything else stops the load naming the setting.
 float LoadFloat(const nlohmann::json& j, LoadContext& ctx);
+
+// A whole number inside T's range: 99999999999 for an int is refused, not wrapped round.
+template <class T> T LoadWhole(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_number_integer()) ctx.Fail(std::string("expected a whole number, got ") + JsonTypeName(j));
+    const bool negative = j.is_number_integer() && !j.is_number_unsigned() && j.get<long long>() < 0;
+    if (negative) {
+        const long long v = j.get<long long>();
+        if (v < static_cast<long long>(std::numeric_limits<T>::min()))
+            ctx.Fail(std::to_string(v) + " is out of range (at least " + std::to_string(std::numeric_limits<T>::min()) + ")");
+        return T(v);
+    }
+    const unsigned long long v = j.get<unsigned long long>();
+    if (v > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        ctx.Fail(std::to_string(v) + " is out of range (at most " + std::to_string(std::numeric_limits<T>::max()) + ")");
+    return T(v);
+}
 
 template <class T> void Load(T& value, const nlohmann::json& j, LoadContext& ctx, const char* setting) {
     if constexpr (Coded<T>) {
@@ -191,11 +209,9 @@ template <class T> void Load(T& value, const nlohmann::json& j, LoadContext& ctx
         if (!j.is_boolean()) ctx.Fail(std::string("expected true or false, got ") + JsonTypeName(j));
         value = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) ctx.Fail(std::string("expected a whole number, got ") + JsonTypeName(j));
-        value = T(j.get<long long>());
+        value = T(LoadWhole<std::underlying_type_t<T>>(j, ctx));
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) ctx.Fail(std::string("expected a whole number, got ") + JsonTypeName(j));
-        value = T(j.get<long long>());
+        value = LoadWhole<T>(j, ctx);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = T(LoadFloat(j, ctx));
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -8,7 +8,18 @@ Logs::~Logs() {
 
 void Logs::OpenFile(const std::filesystem::path& path) {
     if (file_) std::fclose(file_);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > kMaxFileBytes && !ec) {
+        std::filesystem::path old = path;
+        old += ".old";
+        std::filesystem::rename(path, old, ec);
+    }
     file_ = std::fopen(path.c_str(), "a");
+}
+
+void Logs::Keep(std::vector<std::string>& lines) {
+    // Drop the oldest half at once, so that trimming costs nothing per line.
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + long(kMaxLines / 2));
 }
 
 void Logs::Emit(const std::string& line, bool problem) {
@@ -20,17 +31,20 @@ void Logs::Emit(const std::string& line, bool problem) {
 }
 
 void Logs::Debug(std::string_view note) {
+    Keep(debug_);
     debug_.emplace_back(note);
     Emit(debug_.back(), false);
 }
 
 void Logs::Diagnostic(std::string_view subsystem, std::string_view text) {
     std::string line = std::string(subsystem) + ": " + std::string(text);
+    Keep(diagnostics_);
     diagnostics_.push_back(line);
     Emit(line, true);
 }
 
 void Logs::Note(std::string_view subsystem, std::string_view text) {
+    Keep(notes_);
     notes_.push_back(std::string(subsystem) + ": " + std::string(text));
     Emit(notes_.back(), false);
 }

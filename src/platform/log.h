@@ -6,6 +6,7 @@
 // diagnostics, the real problems, unless it is verbose, when it gets all three.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,11 @@ public:
     void Diagnostic(std::string_view subsystem, std::string_view text);
     void Note(std::string_view subsystem, std::string_view text);
 
+    // Memory keeps the newest lines of each log, up to this many (a long session does not grow without
+    // end); the log file is started afresh once it passes kMaxFileBytes, the older one kept as ".old".
+    static constexpr size_t kMaxLines = 20000;
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
     // Where copies go besides memory.
     void SetEcho(bool toStandardError) { echo_ = toStandardError; }
     // With the echo on: the debug log and the notes go to standard error as well.
@@ -38,6 +44,7 @@ public:
 
 private:
     void Emit(const std::string& line, bool problem);
+    static void Keep(std::vector<std::string>& lines);
     std::vector<std::string> debug_, diagnostics_, notes_;
     bool echo_ = true, verbose_ = false;
     std::FILE* file_ = nullptr;

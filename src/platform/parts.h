@@ -32,6 +32,7 @@ struct TextLabel {
     Vec2 box{0, 0};           // wrapping box in world units; 0 width = no wrapping
     int order = 0;
     bool bold = false;
+    std::string font;         // a font family drawn from first, the game's own after it; empty: only the game's
     uint64_t version = 0;     // bumped on every change, so a rendered text can be cached
     GameObject* owner = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/runtime/scheduler.h"
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 

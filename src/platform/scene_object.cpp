@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/scene.h"
 
 const AnchorPtr& Sprite::RefAnchor() const { return owner->RefAnchor(); }

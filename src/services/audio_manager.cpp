@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 
 namespace {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_manager.h"
+#include "core/item_components.h"
+#include "core/support.h"
+#include "platform/scene.h"
 #include "platform/engine.h"
 #include "services/audio_manager.h"
 
 namespace {
 
 constexpr int kSlots = 10;
+constexpr float kFailedTextTime = 4;  // seconds the failed save's message shows
 constexpr float kSecondPageX = 964;  // item images on slots 5 to 9
 constexpr float kFirstSlotY = 1260;
 constexpr float kSlotStep = 730;
@@ -36,6 +39,15 @@ size_t Overlap(const char* what, size_t saved, size_t scene) {
         Debug::Log(std::string("save1: ") + what + " has " + std::to_string(saved) + " entries, the scene " +
                    std::to_string(scene) + "; restoring " + std::to_string(std::min(saved, scene)));
     return std::min(saved, scene);
+}
+
+// The item keys the scene's pick-ups carry (their first names).
+std::set<std::string> ItemKeys(Scene& scene) {
+    std::set<std::string> keys;
+    scene.ForEach([&](GameObject& o) {
+        if (auto* take = o.FindComponent<GetItem>(); take && take->itemName.size() > 0) keys.insert(take->itemName[0]);
+    });
+    return keys;
 }
 
 bool ValidGame(const std::string& text, std::string* why) { return ParseGameData(text, why).has_value(); }
@@ -84,17 +96,48 @@ Vec3 DataManager::LanguageMarkerPosition(int n) {
 std::optional<std::string> DataManager::ReadOrKeepAside(const std::string& name,
                                                         bool (*valid)(const std::string&, std::string*)) {
     Storage& storage = Object().GetScene().GetEngine().GetStorage();
-    if (!storage.Exists(name)) return std::nullopt;
-    std::optional<std::string> text = storage.Read(name);
-    std::string why = "it could not be read";
-    if (text && valid(*text, &why)) return text;
-    // Keep the player's file: move it aside under a name no earlier damaged copy has taken.
-    std::string aside = name + ".unreadable";
-    for (int i = 2; storage.Exists(aside); ++i) aside = name + ".unreadable-" + std::to_string(i);
-    bool kept = storage.Rename(name, aside);
+    if (!storage.Occupied(name)) return std::nullopt;
+    std::string why = "it is not a file";
+    if (storage.Exists(name)) {
+        why = "it could not be read or is larger than " + std::to_string(Storage::kMaxFile / 1024) + " KiB";
+        std::optional<std::string> text = storage.Read(name);
+        if (text && valid(*text, &why)) return text;
+    }
+    if (!SetAside(name, why)) unreadable_.insert(name);
+    return std::nullopt;
+}
+
+bool DataManager::SetAside(const std::string& name, const std::string& why) {
+    // Keep the player's file: move it aside under a name nothing else has taken.
+    Storage& storage = Object().GetScene().GetEngine().GetStorage();
+    constexpr int kTries = 100;  // save1.unreadable, then save1.unreadable-2 to -100
+    std::string aside;
+    bool kept = false;
+    for (int i = 1; i <= kTries && !kept; ++i) {
+        aside = name + ".unreadable" + (i == 1 ? "" : "-" + std::to_string(i));
+        kept = !storage.Occupied(aside) && storage.Rename(name, aside);
+    }
     Debug::Log(name + " is unreadable (" + why + "); " +
                (kept ? "kept as " + aside : std::string("left where it is")) + ", going on without it");
-    return std::nullopt;
+    return kept;
+}
+
+bool DataManager::WriteSave(const std::string& name, const std::string& text) {
+    Storage& storage = Object().GetScene().GetEngine().GetStorage();
+    bool ok = true;
+    // A directory in the save's place is set aside like a damaged file; a damaged file that could
+    // not be set aside when it was read is never written over.
+    if (storage.Occupied(name) && !storage.Exists(name)) ok = SetAside(name, "it is not a file");
+    else if (unreadable_.count(name)) ok = SetAside(name, "it was unreadable when the game started");
+    if (ok) unreadable_.erase(name);
+    ok = ok && storage.Write(name, text);
+    if (ok) return true;
+    Object().GetScene().GetEngine().GetLogs().Diagnostic("storage", "could not write " + name + " in " +
+                                                                        storage.Directory().string());
+    GameManager& gm = game::Controller();
+    if (gm.languageNumber >= 0 && gm.languageNumber < saveFailedTexts.size())
+        gm.TextPrint(saveFailedTexts[gm.languageNumber], kFailedTextTime);
+    return false;
 }
 
 // ---- progress ----------------------------------------------------------------------------------
@@ -134,11 +177,9 @@ void DataManager::Save() {
     gameData.cameraPositionY = camera ? camera->LocalPosition().y : 0;
 }
 
-void DataManager::SaveData(int nowSlot) {
+bool DataManager::SaveData(int nowSlot) {
     Save();
-    Storage& storage = Object().GetScene().GetEngine().GetStorage();
-    if (!storage.Write(FileName(nowSlot), ToJson(gameData)))
-        Object().GetScene().GetEngine().GetLogs().Diagnostic("storage", "could not write " + FileName(nowSlot));
+    return WriteSave(FileName(nowSlot), ToJson(gameData));
 }
 
 bool DataManager::LoadData(int nowSlot) {
@@ -149,12 +190,16 @@ bool DataManager::LoadData(int nowSlot) {
     Inventory& inv = gm.inventory;
 
     const size_t slots = Overlap("haveItem", gameData.haveItem.size(), kSlots);
+    const std::set<std::string> known = ItemKeys(Object().GetScene());
     for (size_t i = 0; i < slots; ++i) {
         const std::string& key = gameData.haveItem[i];
         if (key.empty()) {
             inv.haveItem[long(i)].reset();
             continue;
         }
+        // A key no pick-up of the scene carries (a scene with pick-ups at all) is kept, and noted.
+        if (!known.empty() && !known.count(key))
+            Debug::Log("save1: haveItem[" + std::to_string(i) + "] \"" + key + "\" is no item of the game");
         inv.haveItem[long(i)] = key;
         if (i >= 5) inventoryArrow->Show();
     }
@@ -168,7 +213,12 @@ bool DataManager::LoadData(int nowSlot) {
         }
 
     size_t images = Overlap("itemImages", gameData.itemImages.size(), size_t(itemImage.size()));
-    images = std::min({images, gameData.itemImageX.size(), gameData.itemImageY.size()});
+    // Position lists shorter than the image list: the pictures past them cannot be placed.
+    const size_t placed = std::min(gameData.itemImageX.size(), gameData.itemImageY.size());
+    if (placed < images)
+        Debug::Log("save1: itemImageX and itemImageY place " + std::to_string(placed) + " of " + std::to_string(images) +
+                   " item images; the rest are not restored");
+    images = std::min(images, placed);
     for (size_t j = 0; j < images; ++j) {
         GameObject& image = *itemImage[long(j)];
         image.SetActive(gameData.itemImages[j]);
@@ -211,22 +261,27 @@ void DataManager::OptionLoad() {
     LoadOptionData();
 }
 
-void DataManager::SaveOptionData() {
+bool DataManager::SaveOptionData() {
     optionData.languageNumber = GameManager::instance->languageNumber;
     optionData.resolutionPosX = resolutionCheck->LocalPosition().x;
     optionData.masterVolume = materSlider->value;
     optionData.bgmVolume = bgmSlider->value;
     optionData.effectVolume = sfxSlider->value;
-    Storage& storage = Object().GetScene().GetEngine().GetStorage();
-    if (!storage.Write(FileName(0), ToJson(optionData)))
-        Object().GetScene().GetEngine().GetLogs().Diagnostic("storage", "could not write " + FileName(0));
+    return WriteSave(FileName(0), ToJson(optionData));
 }
 
 bool DataManager::LoadOptionData() {
     std::optional<std::string> text = ReadOrKeepAside(FileName(0), ValidOptions);
     if (!text) return false;
     optionData = *ParseOptionData(*text, nullptr);
-    GameManager::instance->languageNumber = optionData.languageNumber;
+    GameManager& gm = game::Controller();
+    if (optionData.languageNumber < 0 || optionData.languageNumber >= gm.textArr.size()) {
+        // A damaged member: noted, and the scene's language kept.
+        Debug::Log("save0: languageNumber " + std::to_string(optionData.languageNumber) + " is none of the " +
+                   std::to_string(gm.textArr.size()) + " languages; keeping language " + std::to_string(gm.languageNumber));
+        optionData.languageNumber = gm.languageNumber;
+    }
+    gm.languageNumber = optionData.languageNumber;
     languageCheck->SetLocalPosition(LanguageMarkerPosition(optionData.languageNumber));
     if (steamManager->ActiveSelf()) {
         resolutionCheck->SetLocalPosition({optionData.resolutionPosX, 0, 0});
@@ -254,10 +309,10 @@ void SaveData::OnFirstFrame() {
 }
 
 void SaveData::OnPointerClick() {
-    GameManager& gm = *GameManager::instance;
+    GameManager& gm = game::Controller();
     if (gm.nowPosition != nowPosition) return;
-    gm.TextPrint(gm.textArr[gm.languageNumber].text[3], 3);
-    DataManager::instance->SaveData(1);
+    // The save first: it never waits on a message, and "saved" is shown only when it was.
+    if (DataManager::Instance().SaveData(1)) game::PrintMessage(kSavedMessage, 3);
 }
 
 DataManager& DataManager::Instance() {

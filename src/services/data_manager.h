@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/component.h"
@@ -39,6 +40,8 @@ public:
     SceneList<Ref<GameObject>> onOffObjects0, onOffObjects1, onOffObjects2;  // story objects saved shown or not
     SceneList<Ref<GameObject>> itemImage;  // every item image that can enter the inventory
     Ref<GameObject> inventoryArrow;        // the page arrow, shown when an item sits in slot 5 or above
+    // Told to the player when a save could not be written, one per language.
+    SceneList<std::string> saveFailedTexts;
 
     template <class F> void Declare(F& f) {
         f("optionData", optionData);
@@ -46,6 +49,7 @@ public:
         f("materSlider", materSlider); f("bgmSlider", bgmSlider); f("sfxSlider", sfxSlider);
         f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2).AtLeast(1, "loading a save reads entry 0, the music marker");
         f("itemImage", itemImage); f("inventoryArrow", inventoryArrow);
+        f("saveFailedTexts", saveFailedTexts).PerLanguage("the player is told in their language that a save failed");
     }
 
     ~DataManager() override;
@@ -55,10 +59,12 @@ public:
 
     // Reads "save0" if it is there.
     void OptionLoad();
-    void SaveData(int nowSlot);
+    // False when the file could not be written: the player is told, the previous file stays, and
+    // the next save point tries again.
+    bool SaveData(int nowSlot);
     // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
     bool LoadData(int nowSlot);
-    void SaveOptionData();
+    bool SaveOptionData();
     // False when "save0" is missing or unreadable; the scene's defaults then stay.
     bool LoadOptionData();
 
@@ -73,8 +79,15 @@ private:
     // Reads a save file: nothing when it is missing; an unreadable one is kept aside and reported.
     std::optional<std::string> ReadOrKeepAside(const std::string& name, bool (*valid)(const std::string&, std::string*));
     void ApplyResolution(float markerX);
+    // Moves whatever has the name `name` (a damaged file, a directory) to a free name beside it;
+    // false when it could not be moved.
+    bool SetAside(const std::string& name, const std::string& why);
+    // Writes a save file, never over anything that is not a plain save file; tells the player when
+    // it fails.
+    bool WriteSave(const std::string& name, const std::string& text);
 
     GameData gameData;
+    std::set<std::string> unreadable_;  // damaged files that could not be set aside: never written over
     std::string path;               // the data directory and "/"
     std::string fileName = "save";
 };
@@ -82,6 +95,8 @@ private:
 // The save point in the room: a click at its position saves the progress.
 class SaveData final : public Component {
 public:
+    static constexpr int kSavedMessage = 3;  // "I write my name in the guest book. ..."
+
     std::optional<std::string> nowPosition;
     template <class F> void Declare(F& f) { f("nowPosition", nowPosition).TestsPosition(); }
     void OnFirstFrame() override;

@@ -9,7 +9,7 @@ void RegisterServices(ComponentRegistry& r) {
     r.Add<DataManager>("DataManager")
         .Music(DataManager::kRoomMusic, "the room music")
         .Music(DataManager::kMarkedRoomMusic, "the room music a save restores once the music marker shows");
-    r.Add<SaveData>("SaveData");
+    r.Add<SaveData>("SaveData").Message(SaveData::kSavedMessage, "the guest book's save");
     // The options panel's volume sliders are bound to these by name.
     r.AddOperation<AudioManager>("MasterSoundVolume", &AudioManager::MasterSoundVolume);
     r.AddOperation<AudioManager>("BGMSoundVolume", &AudioManager::BGMSoundVolume);

@@ -15,10 +15,9 @@
 
 #include "core/game_manager.h"
 #include "game_registry.h"
-#include "platform/content_loader.h"
-#include "platform/draw_list.h"
 #include "platform/headless/headless_game.h"
 #include "check/shipped_game.h"
+#include "platform/runtime/draw_list.h"
 #include "services/audio_manager.h"
 
 namespace {

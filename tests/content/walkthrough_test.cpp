@@ -18,7 +18,7 @@
 
 #include "check/shipped_game.h"
 #include "platform/headless/headless_game.h"
-#include "platform/input_script.h"
+#include "platform/io/input_script.h"
 #include "check/script_expectations.h"
 
 namespace {

@@ -264,7 +264,9 @@ struct InventoryFixture : ControllerFixture {
     };
 
     explicit InventoryFixture(const std::string& extraRoots = "[]")
-        : ControllerFixture(fixtures::InventoryGame(extraRoots)) {
+        : InventoryFixture(fixtures::InventoryGame(extraRoots)) {}
+    // Any scene built on InventorySceneJson, loaded and not yet stepped.
+    explicit InventoryFixture(HeadlessGame loaded) : ControllerFixture(std::move(loaded)) {
         for (const auto& item : fixtures::kFixtureItems) images_[item.key] = &Obj(fixtures::ImagePath(item.key));
     }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <set>
 
+#include "platform/io/file_storage.h"
 #include "probes.h"
 
 namespace fs = std::filesystem;
@@ -40,14 +43,40 @@ TEST(Storage, NamesThatWouldLeaveTheDataDirectoryAreRefused) {
     EXPECT_FALSE(fs::exists(s.Directory().parent_path() / "save1"));
 }
 
-TEST(Storage, AFailedWriteKeepsThePreviousFile) {
+// Writes never go over anything but a plain file of their name, and nothing in the way of the
+// temporary file stops one; temporaries a killed write left are gone when the storage opens; renames
+// never replace what is there; a file too large for a save is not read.
+TEST(Storage, WritesAndRenamesNeverGoOverWhatIsNotTheirs) {
     HeadlessGame game;
     Storage& s = game.storage();
     ASSERT_TRUE(s.Write("save0", "old"));
-    // A directory where the temporary file would go makes the write fail before the rename.
+
     fs::create_directory(s.Directory() / "save0.tmp");
-    EXPECT_FALSE(s.Write("save0", "new"));
-    EXPECT_EQ(s.Read("save0"), "old");
+    EXPECT_TRUE(s.Write("save0", "new")) << "a directory by the temporary's name";
+    EXPECT_EQ(s.Read("save0"), "new");
+    EXPECT_TRUE(fs::is_directory(s.Directory() / "save0.tmp"));
+
+    fs::create_directory(s.Directory() / "save1");
+    EXPECT_FALSE(s.Write("save1", "progress")) << "a directory in the save's place";
+    EXPECT_TRUE(fs::is_directory(s.Directory() / "save1"));
+    EXPECT_TRUE(s.Occupied("save1"));
+    EXPECT_FALSE(s.Exists("save1"));
+
+    EXPECT_FALSE(s.Rename("save0", "save1")) << "the new name is taken";
+    ASSERT_TRUE(s.Write("other", "x"));
+    EXPECT_FALSE(s.Rename("save0", "other"));
+    EXPECT_EQ(s.Read("other"), "x");
+
+    ASSERT_TRUE(s.Write("big", std::string(Storage::kMaxFile + 1, 'x')));
+    EXPECT_FALSE(s.Read("big"));
+
+    // A kill during a write leaves its temporary; the next start removes it and nothing else.
+    std::ofstream(s.Directory() / "save0.tmp-3") << "torn";
+    std::ofstream(s.Directory() / "notes.tmpl") << "mine";
+    FileStorage reopened(s.Directory());
+    EXPECT_FALSE(fs::exists(s.Directory() / "save0.tmp-3"));
+    EXPECT_TRUE(fs::exists(s.Directory() / "notes.tmpl"));
+    EXPECT_EQ(reopened.Read("save0"), "new");
 }
 
 TEST(Random, SeededSourcesRepeatAndStayInTheirRanges) {
@@ -74,6 +103,27 @@ TEST(Random, SeededSourcesRepeatAndStayInTheirRanges) {
         EXPECT_EQ(*seen.begin(), k.lo);
         EXPECT_EQ(*seen.rbegin(), k.hi - 1);
     }
+}
+
+// A long session keeps the newest lines in memory, not every line; a log file past its size is
+// started afresh with the older one kept beside it.
+TEST(Logs, MemoryAndTheFileStayBounded) {
+    Logs logs;
+    logs.SetEcho(false);
+    for (size_t i = 0; i < Logs::kMaxLines + 10; ++i) logs.Debug("note " + std::to_string(i));
+    EXPECT_LT(logs.DebugLines().size(), Logs::kMaxLines);
+    EXPECT_EQ(logs.DebugLines().back(), "note " + std::to_string(Logs::kMaxLines + 9));
+
+    HeadlessGame game;
+    const fs::path file = game.storage().Directory() / "game.log";
+    std::ofstream(file) << std::string(Logs::kMaxFileBytes + 1, 'x');
+    logs.OpenFile(file);
+    logs.Debug("fresh");
+    logs.OpenFile(game.storage().Directory() / "other.log");  // closes the first
+    EXPECT_EQ(fs::file_size(file), std::string("fresh\n").size());
+    fs::path old = file;
+    old += ".old";
+    EXPECT_EQ(fs::file_size(old), Logs::kMaxFileBytes + 1);
 }
 
 TEST(Logs, TheGameLogAndTheDiagnosticsAreKeptApartAndCopiedToAFile) {

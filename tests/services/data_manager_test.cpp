@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "../core/controller_fixture.h"
 #include "services/data_manager.h"
 
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,7 +48,8 @@ std::string SaveSceneJson(bool desktop) {
       "onOffObjects0": ["/Save/Story/A0", "/Save/Story/A1"], "onOffObjects1": ["/Save/Story/B0"],
       "onOffObjects2": ["/Save/Story/Shadow"],
       "itemImage": ["/Save/Panel/Axe", "/Save/Panel/Ear", "/Save/Panel/Blood", "/Save/Panel/Seed"],
-      "inventoryArrow": "/Save/Panel/PageArrow"}]})"));
+      "inventoryArrow": "/Save/Panel/PageArrow",
+      "saveFailedTexts": ["The game could not be saved.", "저장하지 못했다."]}]})"));
     return scene.dump();
 }
 
@@ -263,6 +267,77 @@ TEST(DataManager, ASaveWithOtherListLengthsRestoresTheOverlapAndNotesTheDifferen
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes[0], "save1: haveItemNames (languages) has 1 entries, the scene 2; restoring 1");
     EXPECT_TRUE(g.game.log().Diagnostics().empty());
+}
+
+// A save whose image positions are shorter than its image list restores the pictures it can place
+// and says so.
+TEST(DataManager, ImagePositionsShorterThanTheImagesAreNoted) {
+    SaveGame reference;
+    reference.Hold(0, "Axe", "도끼", "Axe");
+    reference.Hold(1, "Ear", "귀", "Ear");
+    reference.dm().SaveData(1);
+    json f = json::parse(*reference.game.storage().Read("save1"));
+    f["itemImageX"] = json({0});
+    SaveGame g(Files{{"save1", f.dump()}});
+    g.game.log().Clear();
+    ASSERT_TRUE(g.dm().LoadData(1));
+    EXPECT_TRUE(g.Obj("/Save/Panel/Axe").ActiveSelf());
+    EXPECT_TRUE(g.game.log().Contains("save1: itemImageX and itemImageY place 1 of 4 item images"));
+}
+
+// A save that cannot be written keeps the previous one, tells the player in their language instead
+// of "saved", and the next save point tries again; a directory in the save's place is set aside like
+// a damaged file; a damaged file that could not be set aside is never written over.
+TEST(DataManager, AFailedSaveTellsThePlayerAndNeverWritesOverWhatItCouldNotSetAside) {
+    const std::string message = "/Main Camera/Texts/Message";
+    {
+        SaveGame g;
+        fs::create_directory(g.game.storage().Directory() / "save1");
+        std::ofstream(g.game.storage().Directory() / "save1" / "inside") << "a player's file";
+        g.game.Click("/Save/GuestBook");
+        g.game.Step();
+        EXPECT_TRUE(g.game.storage().Exists("save1")) << "saved once the directory was set aside";
+        EXPECT_TRUE(fs::exists(g.game.storage().Directory() / "save1.unreadable" / "inside"));
+        EXPECT_EQ(g.Obj(message).FindLabel()->text, "I write my name in the guest book.");
+    }
+    {
+        // Damaged, and every name to set it aside under is taken.
+        SaveGame g(Files{{"save1", "{"}});
+        for (int i = 1; i <= 100; ++i)
+            fs::create_directory(g.game.storage().Directory() /
+                                 (i == 1 ? std::string("save1.unreadable") : "save1.unreadable-" + std::to_string(i)));
+        g.game.log().Clear();
+        EXPECT_FALSE(g.dm().LoadData(1));
+        EXPECT_EQ(g.game.storage().Read("save1"), "{") << "left where it is";
+        g.game.Click("/Save/GuestBook");
+        g.game.Step();
+        EXPECT_EQ(g.game.storage().Read("save1"), "{") << "never written over";
+        EXPECT_EQ(g.Obj(message).FindLabel()->text, "The game could not be saved.");
+        EXPECT_TRUE(g.game.log().DiagnosticContains("storage: could not write save1"));
+
+        // Room made: the next save point sets the damaged file aside and saves.
+        fs::remove(g.game.storage().Directory() / "save1.unreadable-100");
+        g.game.Click("/Save/GuestBook");
+        g.game.Step();
+        EXPECT_EQ(g.game.storage().Read("save1.unreadable-100"), "{");
+        EXPECT_NE(g.game.storage().Read("save1"), "{");
+    }
+}
+
+// A language number outside the languages there are is a damaged member: noted, the scene's kept,
+// and the rest of the options still apply.
+TEST(DataManager, AnOutOfRangeLanguageIsNotedAndTheScenesLanguageKept) {
+    for (int language : {99, -1, 2}) {
+        SCOPED_TRACE(language);
+        SaveGame g(Files{{"save0", R"({"languageNumber":)" + std::to_string(language) +
+                                       R"(,"resolutionPosX":76.5,"masterVolume":0.0,"bgmVolume":-10.0,"effectVolume":0.0})"}});
+        EXPECT_EQ(g.gm().languageNumber, 0);
+        EXPECT_EQ(g.dm().bgmSlider->value, -10.0f);
+        EXPECT_TRUE(g.game.log().Contains("save0: languageNumber " + std::to_string(language) + " is none of the 2 languages"));
+        g.gm().nowPosition.reset();
+        g.game.Click("/Save/GuestBook");
+        EXPECT_TRUE(g.game.storage().Exists("save1")) << "saving still works";
+    }
 }
 
 TEST(DataManager, TheGuestBookSavesAtItsPositionOnly) {

@@ -15,7 +15,7 @@
 #include "platform/component_type.h"
 #include "platform/headless/headless_game.h"
 #include "check/shipped_game.h"
-#include "platform/scene_file.h"
+#include "platform/io/scene_file.h"
 #include "check/content_check.h"
 #include "check/content_rules.h"
 #include "navigation/back_navigation.h"
@@ -324,6 +324,17 @@ TEST_F(ContentCheck, EachBrokenSceneReportsItsFaultWithPathAndSetting) {
          kWall0 + "Knife: GetItem.itemName: 1 entry, needs 2 (one name per language)"},
         {"an item without its Korean name", [&](json& s) { ComponentAt(s, kWall0 + "Knife")["itemName"][1] = ""; },
          kWall0 + "Knife: GetItem.itemName[1]: empty text for ko"},
+        // Labels in the player's language.
+        {"a label without its Korean text", [](json& s) {
+             s.push_back({{"name", "Sign"}, {"text", {{"text", "Pantry"}}},
+                          {"components", json::array({{{"type", "LanguageText"}, {"texts", {"Pantry", ""}}}})}});
+         },
+         "/Sign: LanguageText.texts[1]: empty text for ko"},
+        {"a label in one language", [](json& s) {
+             s.push_back({{"name", "Sign"}, {"text", {{"text", "Pantry"}}},
+                          {"components", json::array({{{"type", "LanguageText"}, {"texts", {"Pantry"}}}})}});
+         },
+         "/Sign: LanguageText.texts: 1 entry, needs 2 (one text per language)"},
         {"a lock wanting an item that does not exist",
          [&](json& s) { ComponentAt(s, kWall0 + "Drawer")["itemString"] = "Knfie"; },
          kWall0 + "Drawer: UseItem.itemString: \"Knfie\" is the key of no item"},

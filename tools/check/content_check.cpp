@@ -18,12 +18,12 @@
 #include "navigation/camera_zoom.h"
 #include "navigation/screen_arrow_bottom.h"
 #include "platform/component_type.h"
-#include "platform/content_loader.h"
 #include "platform/headless/headless_game.h"
+#include "platform/io/content_loader.h"
+#include "platform/io/scene_file.h"
+#include "platform/io/text_tables.h"
 #include "platform/scene.h"
-#include "platform/scene_file.h"
 #include "platform/setting_values.h"
-#include "platform/text_tables.h"
 #include "services/audio_manager.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "game_registry.h"
 #include "navigation/camera_move.h"
 #include "navigation/camera_zoom.h"
-#include "platform/content_loader.h"
+#include "platform/io/content_loader.h"
 #include "platform/scene.h"
 #include "services/data_manager.h"
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/storage.h"
+#include "platform/io/backend.h"
+#include "platform/io/file_storage.h"
 
 class HeadlessScreen final : public Screen {
 public:

@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/io/scene_file.h"
 
 class HeadlessGame {
 public:

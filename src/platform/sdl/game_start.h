@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "platform/content_loader.h"
 #include "platform/engine.h"
+#include "platform/io/content_loader.h"
 #include "platform/sdl/sdl_backend.h"
 
 class ComponentRegistry;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/cores.h"
 #include "platform/engine.h"
+#include "platform/runtime/cores.h"
 
 namespace fs = std::filesystem;
 
@@ -473,11 +473,12 @@ void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
     entry.seen = frame_;
     auto matches = [&](const LabelLook& look) {
         return look.pixelSize == pixelSize && look.boxWidth == boxWidth && look.align == align &&
-               look.bold == label.bold && look.text == label.text;
+               look.bold == label.bold && look.text == label.text && look.font == label.font;
     };
     bool current = (entry.raster.texture || entry.raster.failed) && matches(entry.shown);
     if (!current && !(entry.pendingTicket && matches(entry.pending)))
-        RequestLabel(label, entry, LabelLook{label.text, pixelSize, boxWidth, align, label.bold, label.fontSize});
+        RequestLabel(label, entry,
+                     LabelLook{label.text, pixelSize, boxWidth, align, label.bold, label.font, label.fontSize});
     Raster& r = entry.raster;
     if ((colour & 0xFF) == 0) return;  // rasterised all the same, for fading in
     if (!r.texture) {
@@ -614,11 +615,18 @@ SceneRenderer::Picture& SceneRenderer::PictureFor(const std::string& image) {
     auto job = std::make_shared<Job>();
     job->kind = Job::Kind::Load;
     job->image = image;
-    std::string path = (artDir_ / image).string();
+    // Pictures come from the art folder only: a path that would leave it is refused like a missing file.
+    bool outside = std::filesystem::path(image).is_absolute();
+    for (const auto& part : std::filesystem::path(image)) outside = outside || part == "..";
+    std::string path = outside ? std::string() : (artDir_ / image).string();
     std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
     ++loading_;
     Submit(std::move(job), [out, path] {
         std::string error;
+        if (path.empty()) {
+            out->error = "the picture lies outside the art folder";
+            return;
+        }
         // The size only; the document is parsed by the first render, so a picture seen far away
         // first costs nothing until its stand-in is made, behind what is on screen.
         out->picture = SvgPicture::Open(path, &error);
@@ -687,14 +695,33 @@ void SceneRenderer::RequestLabel(const TextLabel& label, Label& entry, LabelLook
     job->look = look;
     std::shared_ptr<Job> out = job;  // the job's record lives until its work has run
     bool convert = !premultiplied_;
+    TextRaster* text = &TextFor(look.font);
     entry.pending = std::move(look);
-    entry.pendingTicket = Submit(std::move(job), [this, out, convert] {
+    entry.pendingTicket = Submit(std::move(job), [this, out, convert, text] {
         std::lock_guard lock(textMutex_);
         const LabelLook& l = out->look;
         // White glyphs: the label's colour is applied when drawing, so a fade costs no raster.
-        out->raster = text_.Render(l.text, l.pixelSize, 0xFFFFFFFF, l.boxWidth, l.align, l.bold);
+        out->raster = text->Render(l.text, l.pixelSize, 0xFFFFFFFF, l.boxWidth, l.align, l.bold);
         if (convert) Unpremultiply(out->raster);
     }, int(Ahead::OnScreen));
+}
+
+TextRaster& SceneRenderer::TextFor(const std::string& font) {
+    if (font.empty()) return text_;
+    auto it = fontText_.find(font);
+    if (it != fontText_.end()) return *it->second;
+    std::vector<std::string> families{font};
+    for (std::string& family : TextRaster::DefaultFamilies())
+        if (family != font) families.push_back(std::move(family));
+    std::unique_ptr<TextRaster> made;
+    {
+        std::lock_guard lock(textMutex_);  // the workers may be drawing other labels meanwhile
+        made = std::make_unique<TextRaster>(std::move(families), 8);
+    }
+    // The game's own families are reported by text_; only the label's is news here.
+    if (made->Error().find('"' + font + '"') != std::string::npos)
+        diagnostics_.push_back("fonts: font family \"" + font + "\" is not installed");
+    return *fontText_.emplace(font, std::move(made)).first->second;
 }
 
 uint64_t SceneRenderer::Submit(std::shared_ptr<Job> job, std::function<void()> work, int priority) {

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/draw_list.h"
 #include "platform/ref.h"
+#include "platform/runtime/draw_list.h"
 #include "platform/sdl/raster_queue.h"
 #include "platform/sdl/svg_raster.h"
 #include "platform/sdl/text_raster.h"
@@ -51,7 +51,9 @@ class Engine;
 //   to 4 KiB) keeps only that raster and is drawn from it stretched, looking the same edge to edge.
 // - A text label is drawn centred on its object's position, at its font size times the output
 //   pixels per world unit times the object's world scale; a box width wraps it. Its colour
-//   multiplies the glyphs. Until a changed label's new raster is ready, its last one stays.
+//   multiplies the glyphs. A label's font family, when it names one, draws every glyph it has, the
+//   game's families the rest; one that is not installed is reported once ("assets: fonts: ...")
+//   and the game's draw the label. Until a changed label's new raster is ready, its last one stays.
 // - Textures not drawn in the current frame are evicted, least recently drawn first, once the
 //   resident textures pass the budget; past half of it, the sharp rasters of pictures that are not
 //   near already go, each picture's smallest raster staying as its stand-in when it is small (up
@@ -155,6 +157,7 @@ private:
         std::string text;
         int pixelSize = 0, boxWidth = 0, align = 0;
         bool bold = false;
+        std::string font;
         float fontSize = 0;  // world units, for the raster's size in the label's own units
     };
     struct Label {
@@ -226,6 +229,9 @@ private:
     void RequestWhole(const std::string& image, Picture& p, int bucket, Ahead ahead);
     void RequestTile(const std::string& image, Picture& p, TileKey key, float x, float y, float w, float h);
     void RequestLabel(const TextLabel& label, Label& entry, LabelLook look);
+    // The rasteriser for a label's font: text_ for none, else one made on first use with that family
+    // ahead of the game's (a missing family is reported once and the game's draw the label).
+    TextRaster& TextFor(const std::string& font);
     uint64_t Submit(std::shared_ptr<Job> job, std::function<void()> work, int priority);
     int WholeLimit() const;
     void EndFrame();
@@ -258,6 +264,7 @@ private:
 
     std::mutex textMutex_;  // TextRaster is used by one thread at a time
     TextRaster text_;
+    std::map<std::string, std::unique_ptr<TextRaster>> fontText_;  // by the labels' font; made on the drawing thread
     bool reportedFontError_ = false;
 
     std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;

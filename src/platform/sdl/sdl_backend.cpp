@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/window_renderer.h"

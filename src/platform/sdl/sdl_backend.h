@@ -33,9 +33,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/input_queue.h"
-#include "platform/storage.h"
+#include "platform/io/backend.h"
+#include "platform/io/file_storage.h"
+#include "platform/runtime/input_queue.h"
 
 class SceneRenderer;
 class SdlBackend;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/screenshot.h"
@@ -38,6 +39,14 @@ std::string Hex(uint32_t rgb) {
     char text[16];
     std::snprintf(text, sizeof text, "#%06x", rgb & 0xFFFFFF);
     return text;
+}
+
+// How many of the game's diagnostics mention `what`.
+int Reports(HeadlessGame& game, std::string_view what) {
+    int n = 0;
+    for (const std::string& line : game.log().Diagnostics())
+        if (line.find(what) != std::string::npos) ++n;
+    return n;
 }
 
 int Channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
@@ -297,6 +306,59 @@ TEST_F(RendererTest, KoreanAndEnglishLabelsDrawInTheirColourWhereTheyStand) {
     EXPECT_GT(target.Ink(530, 310, 930, 430), 300);
     target.Render(game.engine());
     EXPECT_EQ(target.scene->LastFrame().drawn, 2);
+}
+
+// A label's own family draws the glyphs it has and the game's families the rest (the Hangul here);
+// a family that is not installed is reported once and the label is drawn as if it named none.
+TEST_F(RendererTest, ALabelsFontDrawsFirstAndAMissingOneFallsBackToTheGamesFamilies) {
+    HeadlessGame game = Game(960, 540, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000], "children": [
+        {"name": "UI", "canvas": {"order": 10}, "children": [
+          {"name": "Plain", "position": [-1200, 0], "text": {"text": "Hand 손", "size": 160}},
+          {"name": "Serif", "position": [0, 0], "text": {"text": "Hand 손", "size": 160, "font": "DejaVu Serif"}},
+          {"name": "Missing", "position": [1200, 0],
+           "text": {"text": "Hand 손", "size": 160, "font": "No Such Family"}}]}]}])");
+    Target target(960, 540, art_);
+    target.Render(game.engine());
+    target.Render(game.engine());
+    // Each label's pixels in a 280 × 100 window round its position (pixel x 180, 480, 780).
+    auto window = [&](int cx) {
+        std::vector<uint32_t> pixels;
+        for (int y = 220; y < 320; ++y)
+            for (int x = cx - 140; x < cx + 140; ++x) pixels.push_back(target.At(x, y));
+        return pixels;
+    };
+    const auto plain = window(180), serif = window(480), missing = window(780);
+    EXPECT_GT(target.Ink(40, 220, 320, 320), 500);
+    EXPECT_NE(serif, plain) << "the serif family draws the Latin letters";
+    EXPECT_GT(target.Ink(530, 220, 620, 320), 100) << "the serif label's Hangul comes from the game's family";
+    EXPECT_EQ(missing, plain);
+    EXPECT_EQ(Reports(game, "\"No Such Family\" is not installed"), 1);
+    EXPECT_FALSE(game.log().DiagnosticContains("DejaVu Serif"));
+}
+
+// The recipe card turns over by narrowing one side's x scale to nothing: its labels narrow with it.
+TEST_F(RendererTest, ALabelNarrowsWithItsObjectsScale) {
+    HeadlessGame game = Game(960, 540, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000], "children": [
+        {"name": "Side", "children": [{"name": "Words", "text": {"text": "MMMMMM", "size": 200}}]}]}])");
+    Target target(960, 540, art_);
+    auto inkColumns = [&] {
+        int first = -1, last = -1;
+        for (int x = 0; x < 960; ++x)
+            if (target.Ink(x, 0, x + 1, 540) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return last - first;
+    };
+    target.Render(game.engine());
+    const int full = inkColumns();
+    ASSERT_GT(full, 200);
+    game.Object("/Cam/Side").SetLocalScale({0.5f, 1, 1});
+    target.Render(game.engine());
+    EXPECT_NEAR(inkColumns(), full / 2, 4);
+    game.Object("/Cam/Side").SetLocalScale({0, 1, 1});
+    target.Render(game.engine());
+    EXPECT_EQ(target.Ink(0, 0, 960, 540), 0);
 }
 
 // A 3840 × 2160 wall with a hairline: at 1920 × 1080 the wall is rasterised at 0.5 as a whole;
@@ -560,11 +622,25 @@ TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     target.Render(game.engine());
     EXPECT_PIXEL(target, 192, 108, kBlack, 0);
     EXPECT_PIXEL(target, 292, 108, kWhite, 0);
-    int reports = 0;
-    for (const std::string& line : game.log().Diagnostics())
-        if (line.find("nowhere/missing.svg") != std::string::npos) ++reports;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Reports(game, "nowhere/missing.svg"), 1);
     EXPECT_TRUE(game.log().DiagnosticContains("assets"));
+}
+
+// A picture path that would leave the art folder is refused even when a file is there.
+TEST_F(RendererTest, APicturePathOutsideTheArtFolderIsRefused) {
+    Art("white.svg", Solid(100, 100, "#fff"));
+    const fs::path outside = art_.parent_path() / (art_.filename().string() + "-outside.svg");
+    std::ofstream(outside) << Solid(100, 100, "#fff");
+    HeadlessGame game = Game(384, 216, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+        {"name": "Up", "sprite": {"image": "../)" + outside.filename().string() + R"("}},
+        {"name": "Abs", "position": [1000, 0], "sprite": {"image": ")" + outside.string() + R"("}}])");
+    Target target(384, 216, art_);
+    target.Render(game.engine());
+    target.Render(game.engine());
+    EXPECT_PIXEL(target, 192, 108, kBlack, 0);
+    EXPECT_PIXEL(target, 292, 108, kBlack, 0);
+    EXPECT_TRUE(game.log().DiagnosticContains("outside the art folder"));
+    fs::remove(outside);
 }
 
 TEST_F(RendererTest, AScreenshotIsAPngOfTheFrame) {

@@ -5,7 +5,11 @@
     python3 overlays.py [ART_DIR [SCENE_FILE]]
 
 The papers (recipe card, child's drawing) and the oven's kitchen-clock close-up are seen at scale 1
-on the 3840 x 2160 screen, so their lettering is at least 48 units tall and their outlines 4-6."""
+on the 3840 x 2160 screen, so their lettering is at least 48 units tall and their outlines 4-6.
+
+The recipe card is drawn without words: its texts are labels over it in the player's language (the
+"recipe" entries of content/text/*.json), in a handwriting face, so every language reads the oven's
+and the alarm's clues."""
 import math
 import os
 import random
@@ -95,23 +99,12 @@ def ink(s, d, w=9):
 
 
 def recipe_front():
-    s = Svg(CARD_W, CARD_H, 'Recipe card, front: Grandma\'s Christmas turkey (firebox, bird in, 180 degrees, 120 '
-            'minutes). 1360 x 1760, pivot centre; the front and back share this frame. Lettering in paths.')
+    s = Svg(CARD_W, CARD_H, 'Recipe card, front: Grandma\'s Christmas turkey, without its words (they are labels '
+            'over it, see RECIPE_FRONT_TEXT). 1360 x 1760, pivot centre; the front and back share this frame.')
     card_paper(s, 3)
-    ink(s, hand.write("Grandma's", 150, 260, 68, seed=11), 11)
-    ink(s, hand.write('Christmas Turkey', 150, 390, 68, seed=12), 11)
-    ink(s, 'M150,440 Q420,470 700,436 Q900,420 1060,450', 7)
-    ink(s, hand.write('1. Light the firebox.', 150, 560, 50, seed=13))
-    ink(s, hand.write('2. Bird in, door shut.', 150, 680, 50, seed=14))
-    ink(s, hand.write('3. Roast at', 150, 800, 50, seed=15))
-    ink(s, hand.write('180°', 330, 1060, 128, slant=0.12, seed=16), 18)
-    ink(s, hand.write('degrees', 880, 1050, 50, seed=17))
-    ink(s, hand.write('for', 150, 1180, 50, seed=18))
-    ink(s, hand.write('120', 330, 1440, 128, slant=0.12, seed=19), 18)
-    ink(s, hand.write('minutes', 800, 1430, 50, seed=20))
-    ink(s, hand.write('(two hours)', 800, 1530, 44, seed=21), 8)
-    # underlines under the numbers, as Grandma does
-    ink(s, 'M320,1090 Q520,1110 760,1084 M320,1470 Q500,1492 700,1466', 8)
+    # the flourish under the title, and Grandma's underlines under the two numbers
+    ink(s, 'M150,470 Q420,500 700,466 Q900,450 1060,480', 7)
+    ink(s, 'M300,1110 Q500,1130 720,1104 M300,1450 Q480,1472 700,1446', 8)
     # a greasy thumbprint and one darker drop that is not gravy
     s.path(ellipse(1160, 240, 58, 70), BONE, op='0.9')
     s.path(' '.join(ellipse(1160, 240, 48 - 10 * i, 58 - 12 * i) for i in range(4)), 'none', stroke=WOOD2, w=3,
@@ -120,19 +113,86 @@ def recipe_front():
     return s
 
 
+def alarm_clock_doodle(s, cx, cy, r):
+    """A little alarm clock in ink, its hands at a quarter past seven: the back's clue without words."""
+    ink(s, circle(cx, cy, r), 9)
+    # the two bells, the hammer between them and the feet
+    for side in (-1, 1):
+        a = math.radians(side * 38)
+        bx, by = cx + (r + 26) * math.sin(a), cy - (r + 26) * math.cos(a)
+        ink(s, 'M%s,%s A34,30 0 0 %d %s,%s Z' % (f(bx - 34 * math.cos(a)), f(by - 34 * math.sin(a) * side * side),
+                                                  1, f(bx + 34 * math.cos(a)), f(by + 34 * math.sin(a))), 8)
+        ink(s, 'M%s,%s L%s,%s' % (f(cx + side * r * 0.55), f(cy + r * 0.8), f(cx + side * r * 0.8), f(cy + r + 34)), 9)
+    ink(s, 'M%s,%s L%s,%s' % (f(cx), f(cy - r), f(cx), f(cy - r - 30)), 8)
+    # the hour ticks at 12, 3, 6 and 9
+    ink(s, ' '.join('M%s,%s L%s,%s' % (f(cx + (r - 14) * math.sin(a)), f(cy - (r - 14) * math.cos(a)),
+                                       f(cx + (r - 34) * math.sin(a)), f(cy - (r - 34) * math.cos(a)))
+                    for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)), 7)
+    # hands: the hour a quarter of the way from 7 to 8, the minute on 3
+    hour, minute = math.radians(7.25 * 30), math.radians(90)
+    ink(s, 'M%s,%s L%s,%s M%s,%s L%s,%s' % (
+        f(cx), f(cy), f(cx + r * 0.5 * math.sin(hour)), f(cy - r * 0.5 * math.cos(hour)),
+        f(cx), f(cy), f(cx + r * 0.78 * math.sin(minute)), f(cy - r * 0.78 * math.cos(minute))), 10)
+    s.path(circle(cx, cy, 9), RECIPE_INK)
+
+
 def recipe_back():
-    s = Svg(CARD_W, CARD_H, 'Recipe card, back: "Supper is at a quarter past seven. Set the little alarm so '
-            'nobody forgets!" 1360 x 1760, pivot centre; same frame as the front. Lettering in paths.')
+    s = Svg(CARD_W, CARD_H, 'Recipe card, back: the note about supper at a quarter past seven, without its words '
+            '(they are labels over it, see RECIPE_BACK_TEXT), with a little alarm clock at 7:15. 1360 x 1760, '
+            'pivot centre; same frame as the front.')
     card_paper(s, 4)
-    lines = ['Supper is at a', 'quarter past seven.', 'Set the little alarm', 'so nobody forgets!']
-    for i, t in enumerate(lines):
-        ink(s, hand.write(t, 150, 520 + 190 * i, 62, seed=30 + i), 10)
-    ink(s, 'M150,1360 Q420,1380 620,1352', 7)
-    # a little heart and an initial
-    ink(s, 'M980,1440 Q940,1380 990,1372 Q1020,1370 1024,1400 Q1030,1366 1062,1372 Q1106,1388 1060,1440 '
-        'Q1030,1470 1022,1490 Q1012,1468 980,1440 Z', 8)
-    ink(s, hand.write('G.', 1120, 1470, 56, seed=40), 9)
+    # Grandma's underline under the time, the alarm clock beside it, and a little heart by her name
+    ink(s, 'M170,1230 Q420,1252 700,1222', 8)
+    alarm_clock_doodle(s, 990, 1110, 110)
+    ink(s, 'M640,1470 Q600,1410 650,1402 Q680,1400 684,1430 Q690,1396 722,1402 Q766,1418 720,1470 '
+        'Q690,1500 682,1520 Q672,1498 640,1470 Z', 8)
     return s
+
+
+# The card's words, over the pictures above: (object name, text, x, y, size, align, box) in SVG units
+# of the card, x the left edge of a left-aligned text's box (its centre when centred) and y the
+# centre of its lines. A text is a key under "recipe" in the text tables, or, after "=", a number
+# every language writes alike. Each language's text must fit its box on one line, except where
+# the box has room below it for another (the title, the back's note).
+RECIPE_FRONT_TEXT = [
+    ('Title', 'title', 150, 330, 84, 'left', 960),
+    ('Step1', 'step1', 150, 580, 72, 'left', 1100),
+    ('Step2', 'step2', 150, 690, 72, 'left', 1100),
+    ('Step3', 'step3', 150, 800, 72, 'left', 1100),
+    ('Temperature', '=180', 510, 1000, 230, 'center', 0),
+    ('Degrees', 'degrees', 780, 1040, 72, 'left', 460),
+    ('Time', '=120', 510, 1340, 230, 'center', 0),
+    ('Minutes', 'minutes', 780, 1350, 72, 'left', 460),
+    ('Hours', 'hours', 780, 1440, 60, 'left', 460),
+]
+RECIPE_BACK_TEXT = [
+    ('Note', 'back', 150, 570, 80, 'left', 1070),
+    ('AlarmTime', '=7:15', 440, 1110, 230, 'center', 0),
+    ('Signature', 'signature', 760, 1450, 88, 'left', 480),
+]
+HAND_FONT = 'DejaVu Serif'  # in fonts-dejavu-core, which the game already needs; Hangul from the game's own family
+HAND_BOLD = False
+
+
+def recipe_labels(texts):
+    out = []
+    for name, key, x, y, size, align, box in texts:
+        cx = x + box / 2 if align == 'left' else x
+        label = {'size': size, 'color': [round(int(RECIPE_INK[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)] + [1],
+                 'align': align, 'order': 2, 'font': HAND_FONT}
+        if HAND_BOLD:
+            label['bold'] = True
+        if box:
+            label['box'] = [box, 0]
+        o = {'name': name, 'position': [round(cx - CARD_W / 2), round(CARD_H / 2 - y), 0]}
+        if key.startswith('='):
+            o['text'] = dict({'text': key[1:]}, **label)
+        else:
+            ref = 'recipe.' + key
+            o['text'] = dict({'text': {'$text': ref, 'language': 0}}, **label)
+            o['components'] = [{'type': 'LanguageText', 'texts': {'$text': ref}}]
+        out.append(o)
+    return out
 
 
 # ---- the child's drawing ---------------------------------------------------------------------------
@@ -413,8 +473,10 @@ def scene(pivots):
          'sprite': backdrop(), 'collider': {'box': [3840, 2160]}, 'children': [
              {'name': 'RecipeSheet', 'position': [0, 0, -1], 'collider': {'box': [CARD_W - 60, CARD_H - 60]},
               'children': [
-                  {'name': 'RecipeFront', 'sprite': {'image': 'overlays/recipe_front.svg', 'order': 1}},
-                  {'name': 'RecipeBack', 'active': False, 'sprite': {'image': 'overlays/recipe_back.svg', 'order': 1}},
+                  {'name': 'RecipeFront', 'sprite': {'image': 'overlays/recipe_front.svg', 'order': 1},
+                   'children': recipe_labels(RECIPE_FRONT_TEXT)},
+                  {'name': 'RecipeBack', 'active': False, 'sprite': {'image': 'overlays/recipe_back.svg', 'order': 1},
+                   'children': recipe_labels(RECIPE_BACK_TEXT)},
               ]},
              close_button('RecipeClose', (790, 800), -2),
          ]},

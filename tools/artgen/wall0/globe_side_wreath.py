@@ -284,6 +284,13 @@ def wreath_all():
     rabbit_head()
 
 
+# The reindeer rolls its eye and drops the axe from its antler to the mantel (game.md, axe and reindeer).
+RUDOLF = {'type': 'Rudolf', 'nowPosition': 'Christmas Wreath', 'eye': 'ReindeerEye',
+          'axs': ['../../AxeFalling', '../../AxeOnMantel'], 'delayTime1': 0.5, 'eyeMoveY': 6, 'eyeMoveTime': 0.4,
+          'delayTime2': 0.6, 'axMoveY': -480, 'axMoveTime': 0.5, 'delayTime3': 0.6,
+          'rudolfs': ['.', '../ReindeerHeadBare']}
+
+
 def scene():
     head_col = (0, 360, 560, 360)
     return [
@@ -291,7 +298,7 @@ def scene():
         node('PhotoPiece1Pickup', art='wreath_photo_piece', order=34, z=-8, col=(150, 424, 110, 92),
              comps=[get_item('Photo piece 1')]),
         node('ReindeerGroup', at=WC, z=0, active=False, children=[
-            node('ReindeerHeadAxe', art='reindeer_head_axe', order=35, z=-7, col=head_col, children=[
+            node('ReindeerHeadAxe', art='reindeer_head_axe', order=35, z=-7, col=head_col, comps=[RUDOLF], children=[
                 node('ReindeerEye', art='reindeer_eye', order=36, z=-7.5)]),
             node('ReindeerHeadBare', art='reindeer_head_bare', order=35, z=-7, col=head_col, active=False),
             node('ReindeerHeadScream', art='reindeer_head_scream', order=35, z=-7, col=head_col, active=False)]),

@@ -160,13 +160,23 @@ def scene(docs, item_images=True):
     objs.append(Obj('BloodMoonFull', at('blood_moon_full'), -6, active=False, sprite=S('blood_moon_full', 14),
                     components=[{'type': 'StartSFX', 'sfxNumber': 60, 'delayTime': 0, 'colliderOff': False}]))
     objs.append(Obj('WindowRabbit', at('window_rabbit'), -2, active=False, sprite=S('window_rabbit', 15)))
-    snow = Obj('WindowSnowFall', (-1250, 540), -2)
-    snow.add(Obj('WindowFlakeTemplate', (-1250, 540), -2, active=False, sprite=S('window_flake', 16)))
-    objs.append(snow)
-    clap = Obj('ClapHandsPair', V.CLAP, -7, collider=(210, 220))
+    # The snow falls past the window from the night the snowman is made: it comes with the sill's snow.
+    # Flakes fall from local y 291 to -306 within x -291 .. 290; scaled 0.79 about (-1250, 320) that
+    # is the width of the glass, from its top edge down to the snowy ground, where they melt in.
+    snow = Obj('WindowSnowFall', (-1250, 320), -2, scale=0.79,
+               components=[{'type': 'WindowSnow', 'snowParent': '.', 'snowOriginal': 'WindowFlakeTemplate',
+                            'snowMoveMinTime': 3, 'snowMoveMaxTime': 5, 'snowInterval': 0.3}])
+    snow.add(Obj('WindowFlakeTemplate', (-1250, 320), -2, active=False, sprite=S('window_flake', 16)))
+    # The pair claps at heights about its resting place, so it hangs from an anchor there.
+    clap_anchor = Obj('ClapHandsAnchor', V.CLAP, -7)
+    clap = Obj('ClapHandsPair', V.CLAP, -7, collider=(210, 220),
+               components=[{'type': 'WindowClap', 'nowPosition': 'Left Window', 'hands': ['ClapHandL', 'ClapHandR'],
+                            'clapMoveX': 24, 'clapMoveY': 6, 'clapTime': 0.16, 'answers': [2, 1, 0, 2, 1, 0],
+                            'handHeight': [-30, 0, 30], 'beforeHand': '.', 'blindfoldHand': '../../BlindHands'}])
     clap.add(Obj('ClapHandL', at('clap_hand_l'), -7, sprite=S('clap_hand_l', 18)),
              Obj('ClapHandR', at('clap_hand_r'), -7, sprite=S('clap_hand_r', 18)))
-    objs.append(clap)
+    clap_anchor.add(clap)
+    objs.append(clap_anchor)
     blind = Obj('BlindHands', V.BLIND, -2, active=False)
     blind.add(Obj('BlindHandL', at('blind_hand_l'), -2, sprite=S('blind_hand_l', 19)),
               Obj('BlindHandR', at('blind_hand_r'), -2, sprite=S('blind_hand_r', 19)),
@@ -179,6 +189,7 @@ def scene(docs, item_images=True):
     sill = Obj('LeftSillSnow', at('left_sill_snow'), -3, active=False, sprite=S('left_sill_snow', 22))
     sill.add(Obj('Icicle', at('icicle'), -8, sprite=S('icicle', 30), collider=(270, 60),
                  components=[get_item('Icicle', item_images)]))
+    sill.add(snow)
     objs.append(sill)
 
     # ---- "Left Cupboard"

@@ -102,8 +102,10 @@ def overview():
         obj('Palm4', (-700, 100, -1), active=False, art='palm4', order=13),
         obj('Palm1', (-150, -250, -1), active=False, art='palm1', order=13),
         obj('Palm3', (1450, 0, -1), active=False, art='palm3', order=13),
-        # tinted by a component still to be written; it draws nothing itself
-        obj('RedSnowTinter', active=False),
+        # turns the snow in the globe red once the shadow has come; it draws nothing itself
+        obj('RedSnowTinter', active=False, comps=[{'type': 'ShadowChangeSnowColor', 'snow': [
+            '/Cabin/Wall0Anchor/Wall0/GlobeIntact/G1/GlobeSnowFlakeTemplate',
+            '/Cabin/Wall0Anchor/Wall0/GlobeIntact/G1/GlobeSnowGround']}]),
     ]
 
 

@@ -170,9 +170,18 @@ def build(wall):
         r, c = divmod(k, 3)
         art = tile_art(k)
         unsolved.add(Node('AxeTile%d' % (k + 1), C[0] + (c - 1) * T, C[1] + (1 - r) * T, -7, sprite=sprite(art, 32),
-                          box=(T, T), rot=START[k]))
+                          box=(T, T), rot=START[k],
+                          comps=[{'type': 'AxePicturePiece', 'nowPosition': 'Axe Picture Frame', 'rotateZ': 90,
+                                  'rotateTime': 0.25, 'sfxNumber': 25, 'pieces': ['../AxeTile%d' % (j + 1) for j in range(9)],
+                                  'frames': ['..', '../../AxePaintingWhole']}]))
     wall.add(Node('AxePaintingWhole', C[0], C[1], -4, active=False, sprite=sprite(whole_art(False), 21)))
-    wall.add(Node('AxePaintingClicker', C[0], C[1], -5, sprite={}, box=(3 * T, 3 * T)))
+    wall.add(Node('AxePaintingClicker', C[0], C[1], -5, sprite={}, box=(3 * T, 3 * T),
+                  comps=[{'type': 'AxePicture', 'nowPosition': 'Axe Picture Frame', 'itemString': 'Axe',
+                          'axeBlade': '../AxeBladeInPainting', 'delayTime1': 0.6, 'whiteFade': '/Main Camera/WhiteFlash',
+                          'axeFrames': ['../AxePaintingWhole', '../AxePaintingBroken'],
+                          'framePieces': ['../FramePieceFlying', '../FramePieceOnFloor'], 'framePieceMoveX1': 60,
+                          'framePieceMoveTime1': 0.08, 'framePieceMoveX2': -140, 'framePieceMoveY': -1430,
+                          'framePieceRotateZ': -300, 'framePieceMoveTime2': 0.7}]))
     wall.add(Node('AxeBladeInPainting', BLADE[0], BLADE[1], -6, active=False, sprite=sprite(blade_art(), 33)))
     wall.add(Node('AxePaintingBroken', C[0], C[1], -4, active=False, sprite=sprite(whole_art(True), 21)))
     wall.add(Node('FramePieceFlying', 330, 420, -8, active=False,

@@ -145,10 +145,20 @@ def planchette_art():
     return p.save()
 
 
+def bell_component(i):
+    """The Bell on bell i: its number and tone; the answer, lamps and door shared (game.md, bells)."""
+    return {'type': 'Bell', 'nowPosition': 'Christmas Bell', 'bellNumber': i, 'rotateZ': 12, 'ringsrotateTime': 0.9,
+            'sfxNumber': 75 + i, 'clearOnObject': '../BellLampsRail', 'answers': [0, 2, 1, 2, 0, 1, 2],
+            'clear': '../BellsLiveGlow', 'level': ['../BellLamp%d' % (k + 1) for k in range(len(LAMPS))],
+            'bells': ['../' + b[0] for b in BELLS], 'doorMoveDelayTime': 0.4, 'door': '../BellDoor',
+            'doorMoveX': -260, 'doorMoveTime': 1, 'doorSFXNumber': 24}
+
+
 def build(wall):
     for i, (name, x, w, h, tones) in enumerate(BELLS):
         art = bell_art(i, name, x, w, h, tones)
-        wall.add(Node(name, x, YOKE_Y, -7, sprite=sprite(art, 40 + i), box=(w, h), offset=(0, -h / 2 - 10)))
+        wall.add(Node(name, x, YOKE_Y, -7, sprite=sprite(art, 40 + i), box=(w, h), offset=(0, -h / 2 - 10),
+                      comps=[bell_component(i)]))
     wall.add(Node('BellPlaque', -1100, 420, -7, sprite=sprite(plaque_art(), 32), box=(116, 64),
                   comps=[{'type': 'OnClickTextPrint', 'textNumber': 32, 'textTime': 3}]))
     wall.add(Node('BellLampsRail', -1300, 668, -3, active=False, sprite=sprite(rail_art(), 26)))

@@ -160,10 +160,17 @@ def book_art():
     return p.save()
 
 
+# What the face reads in each of its fifteen states, the same in every language (game.md, clock readings).
+READINGS = ['22:00', '22:10', '22:20', '22:30', '22:40', '22:50', '23:45', '23:00', '23:10', '23:20', '23:50',
+            '23:55', '23:59', '23:30', '23:40']
+
+
 def build(wall):
     face = face_art()
     cf = wall.add(Node('ClockFace', FACE[0], FACE[1], -7, sprite=sprite(face, 30), box=(250, 250),
-                       comps=[{'type': 'OnClickSFX', 'sfxNumber': 55}]))
+                       comps=[{'type': 'ClockTextPrint', 'nowPosition': 'Clock',
+                               'hands': ['ClockState%02d' % i for i in range(15)], 'texts': READINGS},
+                              {'type': 'OnClickSFX', 'sfxNumber': 55}]))
     for i in range(15):
         cf.add(Node('ClockState%02d' % i, FACE[0], FACE[1], -7, active=(i == 0),
                     sprite={'image': 'cabin/clock_hands_%d.svg' % i, 'order': 31}))

@@ -15,7 +15,7 @@ from lib import (OUT, PAL, f, pts, poly_d, rect_pts, ellipse_d, circle_d, rrect_
                  Doc)
 from hmart import content  # noqa: E402
 from hmart.geom import rot as rot_pt, rots as rot_pts, arc_pts  # noqa: E402,F401
-from hmart.scene import num as rnd, get_item, pivot_in, sprite as scene_sprite  # noqa: E402,F401
+from hmart.scene import num as rnd, get_item, item_image, pivot_in, sprite as scene_sprite  # noqa: E402,F401
 
 ART = content.art('wall2')
 

@@ -540,28 +540,54 @@ def ghost_art():
     return body, faces, arms
 
 
+W = '/Cabin/Wall2Anchor/Wall2/'
+# The altar's offerings and the ending (game.md, goat altar and ending).
+BOWL_COMPONENT = {
+    'type': 'GoatStatueBowl', 'nowPosition': 'Goat Statue', 'itemString': ['Pigeon heart', 'Blood', 'Ear'],
+    'items': ['HeartFalling', 'BloodFalling', 'EarFalling'], 'itemsStartPosY': [300, 300, 300],
+    'itemMoveY': [-260, -260, -260], 'itemMoveTime': [0.5, 0.6, 0.5],
+    'pupils': [W + 'GoatStatueRoot/' + n for n in ('P0', 'P_heart', 'P_blood', 'P_ear')],
+    'itemName': {'$text': 'items.Bloodied glass'}, 'itemImage': item_image('Bloodied glass'),
+    'answers': ['HeartInBowl', 'BloodInBowl', 'EarInBowl'], 'clearDelayTime1': 1.5, 'shakeTime1': 1.5,
+    'shakeTime2': 2, 'bloodyTears': W + 'GoatStatueRoot/GoatTears', 'pupilUpTime': 1.2, 'clearDelayTime2': 1.5,
+    'ghost': W + 'GhostFigure', 'changeSchaleTime1': 2.5, 'changeSchaleTime2': 2,
+    'shadowDark': '/Main Camera/EndDarkOverlay',
+    'ghostFaces': [W + 'GhostFigure/GhostFaceCalm', W + 'GhostFigure/GhostFaceHorror'],
+    # The pockets go with the ghost: the ending screen shows the night outside and the words only.
+    'clearOffObjects': [W + 'GhostFigure', W + 'GoatStatueRoot/GoatTears', '/Main Camera/InventoryAnchor']}
+
+
 def build(wall):
     """The goat altar's objects under the wall node."""
-    statue = Prop('goat_statue', (-1030, -668, -110, 320), (-612, -185), sw=SW,
+    # The statue's origin is the centre of its painted eye, where the pupils rest at (0, 0): the pupils'
+    # glides and the ending's roll up are written from there.
+    statue = Prop('goat_statue', (-1030, -668, -110, 320), EYE_L, sw=SW,
                   note='The yule goat idol on the altar: pale carved wood bound with red ribbon, brass horns, '
                        'one painted eye (its pupil is an object) and one empty gem-cut socket.')
     draw_goat(statue)
     statue.save()
-    root = wall.add(Node('GoatStatueRoot', -612, -185, -2, sprite=sprite(statue, 20)))
+    root = wall.add(Node('GoatStatueRoot', EYE_L[0], EYE_L[1], -2, sprite=sprite(statue, 20)))
     for name, kind, on in (('P0', 0, True), ('P_heart', 'heart', False), ('P_blood', 'blood', False),
                            ('P_ear', 'ear', False)):
         iris = {0: PAL['fire'], 'heart': PAL['blood'], 'blood': PAL['fresh'], 'ear': PAL['bone']}[kind]
         p = pupil('goat_pupil_' + ('p0' if kind == 0 else str(kind)), iris, True,
                   'Rests at the eye centre; looks down at the bowl at (-3, -9).', kind)
-        root.add(Node(name, EYE_L[0], EYE_L[1], -3, active=on, sprite=sprite(p, 21)))
+        target = (0, 0) if kind == 0 else (-3, -9)
+        root.add(Node(name, EYE_L[0], EYE_L[1], -3, active=on, sprite=sprite(p, 21),
+                      comps=[{'type': 'GoatStatueEye', 'targetX': target[0], 'targetY': target[1], 'standardMoveTime': 0.12}]))
     root.add(Node('GoatRightSocket', EYE_R[0], EYE_R[1], -6, sprite={}, box=(64, 48),
-                  comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Ruby', 'selfBubbleImageNumber': 3}]))
+                  comps=[{'type': 'GoatStatueRuby', 'nowPosition': 'Goat Statue', 'itemString': 'Ruby', 'ruby': '../GoatRuby',
+                          'spider': '../../GoatSpider', 'mouses': ['../../MouseFalling', '../../LooseMouse'], 'moveY': -520,
+                          'dropTime': 0.6},
+                         {'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Ruby', 'selfBubbleImageNumber': 3}]))
     ruby = ruby_art()
     root.add(Node('GoatRuby', EYE_R[0], EYE_R[1], -7, active=False, sprite=sprite(ruby, 22), box=(60, 44),
                   comps=[{'type': 'OnEnableObjectOnOff', 'onObjects': ['/Cabin/Wall2Anchor/Wall2/BellLampsRail'],
                           'delayTime': 0}]))
     tears = tears_art()
-    gt = root.add(Node('GoatTears', -390, -90, -4, active=False))
+    gt = root.add(Node('GoatTears', -390, -90, -4, active=False,
+                       comps=[{'type': 'GoatStatueBloodyTears', 'tears': ['Tear%d' % k for k in range(len(tears))],
+                               'delayTime': 0.3}]))
     for k, t in enumerate(tears):
         gt.add(Node('Tear%d' % k, -390, -90, -4, active=(k == 0), sprite=sprite(t, 23)))
     spider = spider_art()
@@ -574,7 +600,8 @@ def build(wall):
                          {'type': 'OnClickSFX', 'sfxNumber': 39}]))
     back, lip = bowl_art()
     offer = offering_art()
-    bowl = wall.add(Node('GoatBowl', BOWL[0], BOWL[1], -6, sprite=sprite(back, 32), box=(240, 80), offset=(0, -10)))
+    bowl = wall.add(Node('GoatBowl', BOWL[0], BOWL[1], -6, sprite=sprite(back, 32), box=(240, 80), offset=(0, -10),
+                         comps=[BOWL_COMPONENT]))
     bowl.add(Node('GoatBowlLip', BOWL[0], BOWL[1], -6, sprite=sprite(lip, 36)))
     bx, by = BOWL
     places = {'Heart': (bx - 40, 38, 'heart'), 'Blood': (bx, 40, 'blood'), 'Ear': (bx + 44, 38, 'ear')}
@@ -596,7 +623,11 @@ def build(wall):
     gx, gy = GHOST_FACE
     ghost = wall.add(Node('GhostFigure', gx, gy, -9, active=False))
     ghost.add(Node('GhostBody', gx, -400, -9, sprite=sprite(gbody, 44)))
-    ghost.add(Node('GhostArmL', gx - 74, gy - 150, -9, sprite=sprite(garms[0], 45)))
-    ghost.add(Node('GhostArmR', gx + 74, gy - 150, -9, sprite=sprite(garms[1], 45)))
+    ghost.add(Node('GhostArmL', gx - 74, gy - 150, -9, sprite=sprite(garms[0], 45),
+                   comps=[{'type': 'GhostArm', 'oneWay': True, 'rotateZ': 10, 'rotateTime': 0.8}]))
+    ghost.add(Node('GhostArmR', gx + 74, gy - 150, -9, sprite=sprite(garms[1], 45),
+                   comps=[{'type': 'GhostArm', 'twoWay': True, 'rotateZ': 8, 'rotateTime': 0.6}]))
     ghost.add(Node('GhostFaceCalm', gx, gy, -9, sprite=sprite(gfaces[0], 46)))
-    ghost.add(Node('GhostFaceHorror', gx, gy, -9, active=False, sprite=sprite(gfaces[1], 46)))
+    ghost.add(Node('GhostFaceHorror', gx, gy, -9, active=False, sprite=sprite(gfaces[1], 46),
+                   comps=[{'type': 'GhostFace', 'rotateCount': 6, 'rotateZ1': 4, 'rotateTime1': 1.2, 'moveTargetX': 0,
+                           'moveTargetY': -20, 'moveTime': 0.5, 'delayTime1': 0.6}]))

@@ -176,6 +176,10 @@ def eye_art():
     return white, pup, lid.save()
 
 
+# The walnut's state pictures, as every head names them.
+NUT_STATES = ['/Cabin/Wall2Anchor/Wall2/NutRail/WalnutOnRail/NutState%d' % k for k in range(7)]
+
+
 def build(wall):
     rail = wall.add(Node('NutRail', RAIL[0], RAIL[1], -5))
     for i, (name, x, coat, dk) in enumerate(NUTS):
@@ -183,13 +187,22 @@ def build(wall):
         n = rail.add(Node(name, x, NECK, -5, sprite=sprite(body, 30)))
         up = head_art(i, x, coat, dk, False)
         down = head_art(i, x, coat, dk, True)
-        n.add(Node('HeadUp', x, NECK, -7, active=False, sprite=sprite(up, 31), box=(56, 100), offset=(0, 48)))
-        n.add(Node('HeadDown', x, NECK + 40, -7, sprite=sprite(down, 31), box=(56, 130), offset=(0, 30)))
+        n.add(Node('HeadUp', x, NECK, -7, active=False, sprite=sprite(up, 31), box=(56, 100), offset=(0, 48),
+                   comps=[{'type': 'NutcrackerHeadUp', 'nowPosition': 'Nutcracker', 'NutcarakerNumber': i,
+                           'itemParent': '../../WalnutOnRail', 'headFailMoveY': 8, 'headFailTime': 0.3,
+                           'headUpMoveY': -40, 'headUpTime': 0.15, 'downHead': '../HeadDown', 'items': NUT_STATES,
+                           'answerPosX': x - RAIL[0]}]))
+        n.add(Node('HeadDown', x, NECK + 40, -7, sprite=sprite(down, 31), box=(56, 130), offset=(0, 30),
+                   comps=[{'type': 'NutcrackerHeadDown', 'nowPosition': 'Nutcracker', 'moveY': 30, 'moveTime': 0.15,
+                           'upHead': '../HeadUp', 'items': NUT_STATES}]))
     wall.add(Node('NutRailSlot', RAIL[0], RAIL[1] + 4, -6, sprite={}, box=(540, 50),
                   comps=[{'type': 'UseItem', 'nowPosition': 'Nutcracker', 'itemString': 'Walnut', 'trueTextNumber': 19,
                           'trueTextTime': 3, 'trueOnObjects': ['../NutRail/WalnutOnRail'], 'falseTextNumber': 2,
                           'falseTextTime': 3, 'falseSoundNumber': 6}]))
-    wal = rail.add(Node('WalnutOnRail', RAIL[0], RAIL[1], -8, active=False, sprite={}, box=(56, 56), offset=(0, 18)))
+    wal = rail.add(Node('WalnutOnRail', RAIL[0], RAIL[1], -8, active=False, sprite={}, box=(56, 56), offset=(0, 18),
+                        comps=[{'type': 'NutcrackerItem', 'standardPosition': '..', 'clampMinX': -180, 'clampMaxX': 180,
+                                'zoomScale': 4, 'nutcrackerDownHeads': ['../%s/HeadDown' % n[0] for n in NUTS],
+                                'sortMoveTime': 0.25}]))
     for k in range(7):
         st = wal.add(Node('NutState%d' % k, RAIL[0], RAIL[1], -8, active=(k == 0), sprite=sprite(walnut_state(k), 34)))
         if k == 6:
