@@ -13,6 +13,7 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/svg_raster.h"
 #include "platform/sdl/window_renderer.h"
 
 namespace {
@@ -336,9 +337,36 @@ void SdlBackend::UpdateRefreshRate() {
 
 // ---- output --------------------------------------------------------------------------------------
 
+SDL_Cursor* SdlBackend::MakeHandCursor() const {
+    constexpr float kScale = 0.5f;       // pixels per picture unit: 64 units, 32 pixels
+    constexpr int kTipX = 21, kTipY = 3;  // the click's point, picture units
+    std::string error;
+    auto picture = SvgPicture::Load((artDir_ / "ui" / "cursor_hand.svg").string(), &error);
+    RasterImage image = picture ? picture->Render(kScale) : RasterImage{};
+    SDL_Surface* surface =
+        image.width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (!surface) {
+        if (!error.empty()) Diagnose("assets", error + "; the pointer uses the system's hand");
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    // The raster is premultiplied; a cursor's surface is not.
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            const uint32_t a = p >> 24;
+            auto straight = [&](int shift) { return a ? std::min<uint32_t>(255, ((p >> shift) & 255) * 255 / a) : 0; };
+            row[x] = (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0);
+        }
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, int(kTipX * kScale), int(kTipY * kScale));
+    SDL_FreeSurface(surface);
+    return cursor ? cursor : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
 void SdlBackend::UpdateCursor(bool overTarget) {
     if (overTarget == handShown_) return;
-    if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!handCursor_) handCursor_ = MakeHandCursor();
     if (!arrowCursor_) arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* cursor = overTarget ? handCursor_ : arrowCursor_;
     if (cursor) SDL_SetCursor(cursor);

@@ -9,8 +9,10 @@
 //   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
-// - Present sets the system's pointing hand as the mouse cursor wherever a click would reach something
-//   that answers it (Engine::PointerOverTarget, the click's own hit test), the arrow elsewhere.
+// - Present sets a pointing hand as the mouse cursor wherever a click would reach something that
+//   answers it (Engine::PointerOverTarget, the click's own hit test), the system's arrow elsewhere.
+//   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
+//   or the system's hand when that cannot be drawn.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
 //   window was exposed or resized), so a still screen costs next to nothing; in any case it then
 //   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
@@ -114,6 +116,7 @@ private:
     void PaceFrame();
     void Diagnose(std::string_view subsystem, std::string_view text) const;
     void UpdateCursor(bool overTarget);
+    SDL_Cursor* MakeHandCursor() const;
 
     SdlScreen screen_{*this};
     SDL_Window* window_ = nullptr;
