@@ -393,9 +393,10 @@ private:
     }
 
     void ItemKeys(const Entry& e) {
+        auto none = rules::KeysOfNoItem();
         for (const SettingValue& v : e.settings.values)
             if (v.kind == SK::Text && v.text && !v.text->empty() && ComparesItem(v) && Applies(e, v) &&
-                !itemKeys_.count(*v.text))
+                !itemKeys_.count(*v.text) && std::find(none.begin(), none.end(), *v.text) == none.end())
                 Fault(e, v.path, Quoted(*v.text) + " is the key of no item (no itemName list starts with it)");
     }
 

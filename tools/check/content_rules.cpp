@@ -17,10 +17,20 @@ std::span<const std::string_view> SequencePositions() {
 std::span<const std::string_view> OpenProps() {
     // Taken or clicked without zooming in: a dropped axe and a frame piece on the floor, the icicle
     // on the sill, the walnut and the boiled beaker once shown, the scratches by the mouse hole, the
-    // red bauble on the rose bush and the rocking chair.
+    // red bauble on the rose bush and the rocking chair; the drawing on the door inside the snow
+    // globe, whose screen has no overview to answer in; and the ear in the mouse-hole hand, which the
+    // hole's mask covers while the hand is inside.
     static constexpr std::string_view names[] = {"AxeOnMantel", "HungryScratches", "Icicle", "Walnut", "GlassBoiled",
-                                                 "RedBauble", "FramePieceOnFloor", "RockingChair"};
+                                                 "RedBauble", "FramePieceOnFloor", "RockingChair", "DrawingPaper",
+                                                 "HandHeldEar",
+                                                 // the spider puzzle plays in wall 1's overview
+                                                 "Cocoon", "Spider0", "Spider1", "Spider2", "Spider3"};
     return names;
+}
+
+std::span<const std::string_view> KeysOfNoItem() {
+    static constexpr std::string_view keys[] = {"Front door key"};
+    return keys;
 }
 
 }  // namespace content_rules

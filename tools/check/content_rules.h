@@ -17,4 +17,8 @@ std::span<const std::string_view> SequencePositions();
 // object of the scene.
 std::span<const std::string_view> OpenProps();
 
+// Item keys that a component asks for although no item carries them, on purpose: a lock that never
+// opens (the front door's key).
+std::span<const std::string_view> KeysOfNoItem();
+
 }  // namespace content_rules

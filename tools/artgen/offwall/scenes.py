@@ -51,11 +51,22 @@ def gift_bag_screen():
     dials = [obj('SackDial%d' % (i + 1), [round(x / gb.DIAL_SCALE, 1), gb.REST, -0.5],
                  sprite=spr('gift_bag/sack_dial.svg', 31, [0.5, 0.4937])) for i, x in enumerate(gb.WIN_X)]
     arrows = []
+    bag, n = '/Screens/GiftBag', len(gb.WIN_X)
+    buttons = ['%s/SackArrows/Sack%s%d' % (bag, kind, i + 1) for kind in ('Up', 'Down') for i in range(n)]
+
+    def dial_arrow(i, up):
+        # the arrow that completes A-S-H = 5 6 2 opens the sack on this same screen
+        return {'type': 'MatchPasswordArrow', 'up': up, 'order': i,
+                'setArrow': '%s/SackArrows/Sack%s%d' % (bag, 'Down' if up else 'Up', i + 1),
+                'dialNumbers': ['%s/SackClosed/SackDialWindow/SackDial%d' % (bag, k + 1) for k in range(n)],
+                'answer': [5, 6, 2], 'clearChangePosition': "Santa's gift bag", 'clearArrow_1Bottom_2Middle_3Top': 1,
+                'clearCameraPosX': 26880, 'clearCameraPosY': 0, 'clearOnObjects': [bag + '/SackOpen'],
+                'clearOffObjects': [bag + '/SackClosed'], 'buttons': buttons}
     for i, x in enumerate(gb.WIN_X):
         arrows.append(obj('SackUp%d' % (i + 1), [lx + x, ly + 235, -8], sprite=spr('gift_bag/dial_up.svg', 40),
-                          collider={'box': [170, 120]}))
+                          collider={'box': [170, 120]}, components=[dial_arrow(i, True)]))
         arrows.append(obj('SackDown%d' % (i + 1), [lx + x, ly - 235, -8], sprite=spr('gift_bag/dial_down.svg', 40),
-                          collider={'box': [170, 120]}))
+                          collider={'box': [170, 120]}, components=[dial_arrow(i, False)]))
     arrows.sort(key=lambda a: (a['name'][4:6] != 'Up', a['name']))
     return obj('GiftBag', [26880, 0], children=[
         obj('GiftBagBackdrop', sprite=spr('gift_bag/backdrop.svg', 0)),
@@ -64,7 +75,6 @@ def gift_bag_screen():
             obj('SackDialWindow', [lx, ly, -3], scale=[gb.DIAL_SCALE, gb.DIAL_SCALE], children=dials),
             obj('SackDialMask', [lx, ly, -3.5], sprite=spr('gift_bag/sack_dial_mask.svg', 32, [0.5, 0.4306])),
         ]),
-        # MatchPasswordArrow goes on each arrow
         obj('SackArrows', [0, 0, 0], children=arrows),
         obj('SackTag', [lx + 230, ly + 830, -7], sprite=spr('gift_bag/sack_tag.svg', 35, [0.5, 0.9405]),
             collider={'box': [290, 270], 'offset': [0, -240]}, components=[text_print(31)]),
@@ -85,17 +95,35 @@ def gift_bag_screen():
 START = {1: 1, 2: 5, 3: 8, 4: 4, 5: 7, 6: 2, 7: 6, 8: 3}   # cell: tile
 
 
+SB = '/Screens/SlidingPuzzle/'
+NEIGHBOURS = {1: (2, 4), 2: (1, 3, 5), 3: (2, 6), 4: (1, 5, 7), 5: (2, 4, 6, 8), 6: (3, 5, 9), 7: (4, 8), 8: (5, 7, 9),
+              9: (6, 8)}
+
+
+def sliding_cell(c):
+    """Solved: tile n in cell n, cell 9 empty. A tile is named by the cell it starts in."""
+    where = dict((t, cell) for cell, t in START.items())
+    grid = SB + 'PuzzleLid/'
+    return {'type': 'SlidingPuzzle', 'nowPosition': 'Sliding Puzzle',
+            'movableObjects': [grid + 'Cell%d' % n for n in NEIGHBOURS[c]],
+            'places': [grid + 'Cell%d' % n for n in range(1, 9)],
+            'pieces': [grid + 'Cell%d/T%d' % (where[t], t) for t in range(1, 9)],
+            'antiClick': SB + 'SlidingAntiClick', 'clearDelayTime': 0.3,
+            'lids': [SB + 'PuzzleLid', SB + 'LidClicker'], 'lidSchaleChangeTime': 0.6}
+
+
 def sliding_screen():
     bx, by = 0, -60
     lx, ly = bx + sb.LID[0], by + sb.LID[1]
     cells = []
     for c in range(1, 10):
         r, k = (c - 1) // 3, (c - 1) % 3
-        # SlidingPuzzle goes on every cell
-        cell = obj('Cell%d' % c, [(k - 1) * 4500, (1 - r) * 4500, -3], collider={'box': [4400, 4400]})
+        cell = obj('Cell%d' % c, [(k - 1) * 4500, (1 - r) * 4500, -3], collider={'box': [4400, 4400]},
+                   components=[sliding_cell(c)])
         if c in START:
             t = START[c]
-            cell['children'] = [obj('T%d' % t, [0, 0, -0.1], sprite=spr('sliding_box/tile_%d.svg' % (t - 1), 35))]
+            cell['children'] = [obj('T%d' % t, [0, 0, -0.1], sprite=spr('sliding_box/tile_%d.svg' % (t - 1), 35),
+                                    components=[{'type': 'SlidingPuzzlePiece', 'moveTime': 0.15}])]
         cells.append(cell)
     return obj('SlidingPuzzle', [30720, 0], children=[
         obj('SlidingBackdrop', sprite=spr('sliding_box/backdrop.svg', 0)),
@@ -103,9 +131,11 @@ def sliding_screen():
         obj('BoxClosedBody', [bx, by, -2], sprite=spr('sliding_box/box_closed_body.svg', 14)),
         obj('PuzzleLid', [lx, ly, -5], scale=[0.1, 0.1, 1], sprite=spr('sliding_box/tray.svg', 31), children=cells),
         obj('SlidingAntiClick', [lx, ly, -9], hidden=True, sprite={}, collider={'box': [1400, 1400]}),
-        # SlidingPuzzleLid goes here too
         obj('LidClicker', [lx, ly, -10], hidden=True, sprite={}, collider={'box': [1480, 1480]}, components=[
-            {'type': 'OnEnableObjectOnOff', 'onObjects': ['/Screens/SlidingPuzzle/BoxLidClosed'], 'delayTime': 0}]),
+            {'type': 'SlidingPuzzleLid', 'nowPosition': 'Sliding Puzzle',
+             'lids': [SB + n for n in ('BoxLidClosed', 'BoxLidHorror', 'BoxLidAfter', 'BoxClosedBody', 'BoxOpen')],
+             'horrorTime': 1.2, 'starDecoration': SB + 'BoxOpen/StarInBox'},
+            {'type': 'OnEnableObjectOnOff', 'onObjects': [SB + 'BoxLidClosed'], 'delayTime': 0}]),
         obj('BoxLidClosed', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_closed.svg', 36)),
         obj('BoxLidHorror', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_horror.svg', 37)),
         obj('BoxLidAfter', [lx, ly, -6], hidden=True, sprite=spr('sliding_box/box_lid_after.svg', 38)),
@@ -148,35 +178,64 @@ def attic_screen():
 
 
 # ---------------------------------------------------------------- inside the snow globe
+# every variant pops in from a fifth of its size (all rest at scale 1)
+POP = {'type': 'SnowmanParts', 'pos': False, 'schale': True, 'beforeObject': '../SnowPopSeed', 'targetX': 1,
+       'targetY': 1, 'moveTime': 0.25}
+W0 = '/Cabin/Wall0Anchor/Wall0/'
+
+
+def snowman(flag):
+    """The snowman's settings on one feature area; the drawing's look is carrot, broom, mitten, red buttons."""
+    inside = '/Screens/InsideGlobe/'
+    c = {'type': 'SnowMan', 'nowPosition': 'Snow Man'}
+    for f in ('nose', 'leftArm', 'rightArm', 'button'):
+        c[f] = f == flag
+    c.update({'noses': ['../Nose%d' % i for i in range(4)], 'leftArms': ['../LeftArm%d' % i for i in range(4)],
+              'rightArms': ['../RightArm%d' % i for i in range(4)], 'buttons': ['../Buttons%d' % i for i in range(4)],
+              'answers': ['../Nose0', '../LeftArm1', '../RightArm2', '../Buttons1'],
+              'clearDelayTime': 1.5, 'snowDelayTime1': 0.5, 'snowParent': inside + 'InsideSnowParent',
+              'snowOriginal': inside + 'InsideFlakeTemplate', 'snowMoveMinTime': 2.5, 'snowMoveMaxTime': 4,
+              'snowRepeat': 60, 'snowInterval': 0.08, 'snowDelayTime': 1, 'backGroundZoomScale': 0.6,
+              'backGroundZoomMoveX': -300, 'backGroundZoomMoveY': -900, 'backGroundZoomTime': 7,
+              'santa': '../../Sleigh', 'santaMoveX': -4000, 'santaMoveTime': 4,
+              'fadeInTime': 1, 'fadeDelayTime': 1.5, 'fadeOutTime': 1.5,
+              'snowGlobes': [W0 + 'GlobeIntact/G0', W0 + 'GlobeIntact/G1'],
+              'windowSnow': [W0 + 'LeftSillSnow', '/Cabin/Wall1Anchor/Wall1/DoorPaneSnow'],
+              'rudolf': W0 + 'ReindeerGroup'})
+    return c
+
 def inside_globe():
     sx, sy = globe.SHOULDER
     fig = [obj('SnowManBody', [0, 0, -0.5], sprite=spr('globe/snowman_body.svg', 32, [0.5, 0.4737]))]
     shown = {'Nose': 2, 'LeftArm': 0, 'RightArm': 3, 'Buttons': 3}
     for i in range(4):
         fig.append(obj('Nose%d' % i, [globe.NOSE[0], globe.NOSE[1], -1], hidden=i != shown['Nose'],
-                       sprite=spr('globe/nose_%d.svg' % i, 34, [0.25, 0.5])))
+                       sprite=spr('globe/nose_%d.svg' % i, 34, [0.25, 0.5]), components=[POP]))
     for i in range(4):
         fig.append(obj('LeftArm%d' % i, [-sx, sy, -0.2], hidden=i != shown['LeftArm'],
-                       sprite=spr('globe/left_arm_%d.svg' % i, 31, [0.8947, 0.2812])))
+                       sprite=spr('globe/left_arm_%d.svg' % i, 31, [0.8947, 0.2812]), components=[POP]))
     for i in range(4):
         fig.append(obj('RightArm%d' % i, [sx, sy, -0.2], hidden=i != shown['RightArm'],
-                       sprite=spr('globe/right_arm_%d.svg' % i, 31, [0.1053, 0.2812])))
+                       sprite=spr('globe/right_arm_%d.svg' % i, 31, [0.1053, 0.2812]), components=[POP]))
     for i in range(4):
         fig.append(obj('Buttons%d' % i, [globe.BUTTONS[0], globe.BUTTONS[1], -1], hidden=i != shown['Buttons'],
-                       sprite=spr('globe/buttons_%d.svg' % i, 33)))
-    # SnowMan goes on each area, with its one flag
+                       sprite=spr('globe/buttons_%d.svg' % i, 33), components=[POP]))
     fig += [
-        obj('NoseArea', [globe.NOSE[0] + 20, globe.NOSE[1], -6], collider={'box': [160, 110]}),
-        obj('LeftArmArea', [-sx - 150, sy + 75, -6], collider={'box': [300, 230]}),
-        obj('RightArmArea', [sx + 150, sy + 75, -6], collider={'box': [300, 230]}),
-        obj('ButtonsArea', [globe.BUTTONS[0], globe.BUTTONS[1], -6], collider={'box': [130, 230]}),
+        obj('NoseArea', [globe.NOSE[0] + 20, globe.NOSE[1], -6], collider={'box': [160, 110]},
+            components=[snowman('nose')]),
+        obj('LeftArmArea', [-sx - 150, sy + 75, -6], collider={'box': [300, 230]}, components=[snowman('leftArm')]),
+        obj('RightArmArea', [sx + 150, sy + 75, -6], collider={'box': [300, 230]}, components=[snowman('rightArm')]),
+        obj('ButtonsArea', [globe.BUTTONS[0], globe.BUTTONS[1], -6], collider={'box': [130, 230]},
+            components=[snowman('button')]),
         obj('SnowPopSeed', [0, 0, 0], hidden=True, scale=[0.2, 0.2]),
     ]
     g4 = [
         obj('InsideMoon', [1200, 1000, -0.5], sprite=spr('globe/moon.svg', 5)),
         obj('Sleigh', [2400, 900, -1], hidden=True, sprite=spr('globe/sleigh.svg', 12)),
         # PaperZoomToggle goes here
-        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]}),
+        obj('DrawingPaper', [-900, -300, -7], sprite=spr('globe/drawing_paper.svg', 30), collider={'box': [150, 170]},
+            components=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/DrawingZoom',
+                         'sfxNumber': 14}]),
         obj('SnowManFigure', [700, -250, -2], children=fig),
         obj('SnowManHotspot', [700, -250, -20], sprite={}, collider={'box': [500, 700]}, components=[
             camera_zoom('Snow Man', '..', (-1750, 625), 2.5, now='Inside the Snow Globe')]),

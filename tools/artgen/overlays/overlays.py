@@ -454,6 +454,17 @@ def close_button(name, pos, z):
             'collider': {'box': [150, 150]}}
 
 
+def paper_flip(sheet, front, back):
+    base = '/Main Camera/' + sheet + '/'
+    return {'type': 'PaperFlip', 'photos': [base + front, base + back], 'delayTime': 0, 'flipTime': 0.18,
+            'sfxNumber': 13}
+
+
+def paper_close(zoom, arrow):
+    return {'type': 'PaperZoomToggle', 'on': False, 'zoomPapaer': '/Main Camera/' + zoom,
+            'offArrowNumber_1Bottom_2Middle_3Top_4None': arrow, 'sfxNumber': 14}
+
+
 def backdrop():
     return {'image': 'ui/dark_overlay.svg', 'order': 0, 'color': [1, 1, 1, 0.78]}
 
@@ -472,18 +483,20 @@ def scene(pivots):
         {'name': 'RecipeZoom', 'active': False, 'position': [0, 0, 20], 'canvas': {'order': 420},
          'sprite': backdrop(), 'collider': {'box': [3840, 2160]}, 'children': [
              {'name': 'RecipeSheet', 'position': [0, 0, -1], 'collider': {'box': [CARD_W - 60, CARD_H - 60]},
+              'components': [paper_flip('RecipeZoom/RecipeSheet', 'RecipeFront', 'RecipeBack')],
               'children': [
                   {'name': 'RecipeFront', 'sprite': {'image': 'overlays/recipe_front.svg', 'order': 1},
                    'children': recipe_labels(RECIPE_FRONT_TEXT)},
                   {'name': 'RecipeBack', 'active': False, 'sprite': {'image': 'overlays/recipe_back.svg', 'order': 1},
                    'children': recipe_labels(RECIPE_BACK_TEXT)},
               ]},
-             close_button('RecipeClose', (790, 800), -2),
+             dict(close_button('RecipeClose', (790, 800), -2), components=[paper_close('RecipeZoom', 1)]),
          ]},
         {'name': 'DrawingZoom', 'active': False, 'position': [0, 0, 20], 'canvas': {'order': 420},
          'sprite': backdrop(), 'collider': {'box': [3840, 2160]}, 'children': [
              {'name': 'Drawing', 'position': [0, 0, -1], 'sprite': {'image': 'overlays/drawing.svg', 'order': 1}},
-             close_button('DrawingClose', (1030, 700), -2),
+             # inside the globe there is no way back: the arrows stay off
+             dict(close_button('DrawingClose', (1030, 700), -2), components=[paper_close('DrawingZoom', 4)]),
          ]},
         {'name': 'OvenClockBackdrop', 'active': False, 'position': [0, 0, 22],
          'sprite': {'image': 'overlays/oven_clock_backdrop.svg', 'order': 400}},

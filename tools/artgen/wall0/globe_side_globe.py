@@ -432,9 +432,13 @@ def scene():
         node('Lock2Engraving', art='globe_engraving_2', order=30, z=-6, col=(ex, ey, ew, eh),
              comps=[text(30)])])
     sky = node('GlobeSky', art='globe_sky', order=12, at=GC, z=gz + 0.5, children=[
-        node('GlobeMoon', art='globe_moon', order=13, z=-6, col=(30, 30)),
+        # once the window's moon has turned red, the globe's moon lets the rabbit out (94 to the left)
+        node('GlobeMoon', art='globe_moon', order=13, z=-6, col=(30, 30),
+             comps=[{'type': 'SnowGlobeMoon', 'bloodMoon': '/Cabin/Wall0Anchor/Wall0/BloodMoonFull', 'rabbit': '../GlobeRabbit',
+                     'moveTime': 0.7}]),
         node('GlobeRabbit', art='globe_rabbit', order=14, z=-7, col=(30, 34), active=False,
-             comps=[{'type': 'StartSFX', 'sfxNumber': 59, 'delayTime': 0}])])
+             comps=[{'type': 'StartSFX', 'sfxNumber': 59, 'delayTime': 0},
+                    {'type': 'Rabbit', 'moveTime': 0.7, 'windowRabbit': '/Cabin/Wall0Anchor/Wall0/WindowRabbit'}])])
     return [
         node('GlobeStand', art='globe_stand', order=19, z=-2),
         node('GlobeIntact', art='globe_glass', order=18, at=GC, z=gz - 0.5, children=[sky, g0, g1]),

@@ -212,14 +212,34 @@ def photo_all():
         piece(obj, name, q)
 
 
+# The frame's area in the pieces' local units (centred on the photo) and the stacking bases; each
+# quarter's target is its own corner of that area, so a quarter dragged into its corner is in place.
+CLAMP = {'clampMinX': -125, 'clampMaxX': 125, 'clampMinY': -100, 'clampMaxY': 100}
+STACK = {'layerMin': 40, 'posZMin': -3}
+
+
+def jigsaw_components():
+    w0 = '/Cabin/Wall0Anchor/Wall0'
+    names = [w0 + '/PhotoArea/' + obj for obj, _, _ in QUARTERS]
+    frame = dict({'type': 'JigsawPuzzleFrame', 'nowPosition': 'Tree Frame',
+                  'itemStrings': ['Photo piece %d' % (i + 1) for i in range(4)], 'photoPieces': names}, **CLAMP, **STACK)
+    piece = dict({'type': 'JigsawPuzzlePiece', 'pieces': names, 'standardPosition': w0 + '/PhotoArea', 'zoomScale': 4,
+                  'steamManager': '/SteamManager', 'mobilePosControlX': 0, 'mobilePosControlY': 160}, **CLAMP, **STACK)
+    clear = {'type': 'JigsawPuzzleClear', 'clearEffect': True, 'clearEffectDark': False, 'pieces': names,
+             'clearX': [-125, 125, -125, 125], 'clearY': [100, 100, -100, -100], 'gap': 20,
+             'clearOnObejects': [w0 + '/PhotoComplete'], 'clearOffObjects': names, 'clearSfxNumber': 0}
+    return frame, [piece, clear]
+
+
 def scene():
+    frame, piece_comps = jigsaw_components()
     pieces = []
     for i, (obj, name, q) in enumerate(QUARTERS):
         dx, dy = PIECE_REST[obj]
         pieces.append(node(obj, art=name, order=40 + i, at=(PC[0] + dx, PC[1] + dy), z=-3, col=(250, 200),
-                           active=False))
+                           active=False, comps=[dict(c) for c in piece_comps]))
     return [
-        node('JigsawFrame', at=PC, z=-2, col=(500, 400), sprite='empty'),
+        node('JigsawFrame', at=PC, z=-2, col=(500, 400), sprite='empty', comps=[frame]),
         node('PhotoArea', at=PC, z=0, children=pieces),
         node('PhotoComplete', art='photo_complete', order=38, z=-7, col=(500, 400), active=False, comps=[text(41)]),
     ]

@@ -116,7 +116,11 @@ def scene(docs, item_images=True):
     sock_box = (200, 262, 32, -22)
     socks = []
     for name, x in (('SockL', -330), ('SockM', 0), ('SockR', 330)):
-        socks.append(Obj(name, (x, P.SOCK_Y), -7, sprite=dict(sock_sprite), collider=sock_box))
+        socks.append(Obj(name, (x, P.SOCK_Y), -7, sprite=dict(sock_sprite), collider=sock_box, components=[
+            {'type': 'SocksPuzzle', 'nowPosition': 'Socks', 'answer': name == 'SockM', 'finger': '../SockM/DeadFinger',
+             'fingerX': 0, 'fingerY': 90, 'fingerZ': 15, 'fingerTime': 0.9, 'socks': ['../SockL', '../SockM', '../SockR'],
+             'mixTime': [0.45, 0.32, 0.22, 0.15], 'level': ['../SockCandle%d' % (i + 1) for i in range(4)],
+             'knife': '../SockM/Knife', 'knifeMask': '../SockM/KnifeMask'}]))
     sm = socks[1]
     sm.add(Obj('DeadFinger', at('dead_finger'), -6, sprite=S('dead_finger', 31)))
     kx, ky = at('knife')
@@ -156,7 +160,10 @@ def scene(docs, item_images=True):
 
     # ---- "Left Window": outside 12-20, frame 21, on the glass and the sill 22, icicle 30
     objs.append(Obj('NightSky', at('night_sky'), -1, sprite=S('night_sky', 12)))
-    objs.append(Obj('Moon', at('moon'), -6, sprite=S('moon', 13), collider=(100, 100)))
+    objs.append(Obj('Moon', at('moon'), -6, sprite=S('moon', 13), collider=(100, 100),
+                    components=[{'type': 'BloodMoon', 'schale': 0.06, 'schaleTime': 0.1,
+                                 'snowGlobeMoon': W0 + '/GlobeIntact/GlobeSky/GlobeMoon',
+                                 'bloodMoon': W0 + '/BloodMoonFull'}]))
     objs.append(Obj('BloodMoonFull', at('blood_moon_full'), -6, active=False, sprite=S('blood_moon_full', 14),
                     components=[{'type': 'StartSFX', 'sfxNumber': 60, 'delayTime': 0, 'colliderOff': False}]))
     objs.append(Obj('WindowRabbit', at('window_rabbit'), -2, active=False, sprite=S('window_rabbit', 15)))
@@ -177,7 +184,12 @@ def scene(docs, item_images=True):
              Obj('ClapHandR', at('clap_hand_r'), -7, sprite=S('clap_hand_r', 18)))
     clap_anchor.add(clap)
     objs.append(clap_anchor)
-    blind = Obj('BlindHands', V.BLIND, -2, active=False)
+    cover = {'type': 'BlindfoldHand', 'nowPosition': 'Left Window', 'hands': ['BlindHandL', 'BlindHandR'],
+             'handMoveY': 20, 'handMoveTime': 0.6, 'delayTime1': 0.8, 'handsBlind': ['BlindCoverL', 'BlindCoverR'],
+             'targetX': [200, 90], 'targetY': [-40, -60], 'targetScale': [4, 14], 'moveTime': [1.2, 0.35],
+             'fadeInTime': 0.3, 'windowZoom': W0 + '/LeftWindowHotspot', 'nextHand': W0 + '/HandprintsOnGlass',
+             'delayTime2': 2.5, 'fadeOutTime': 1.5}
+    blind = Obj('BlindHands', V.BLIND, -2, active=False, collider=(320, 220), components=[cover])
     blind.add(Obj('BlindHandL', at('blind_hand_l'), -2, sprite=S('blind_hand_l', 19)),
               Obj('BlindHandR', at('blind_hand_r'), -2, sprite=S('blind_hand_r', 19)),
               Obj('BlindCoverL', at('blind_cover_l'), -2, active=False, sprite=S('blind_cover_l', 20)),
@@ -201,14 +213,30 @@ def scene(docs, item_images=True):
         d.local = (dx / 0.06, P.Y0, 0)
         win.add(d)
     lock.add(win)
+    lock_path = W0 + '/LeftCupboardPadlock'
+    dials = [lock_path + '/LCDials/LCDial%d' % (i + 1) for i in range(4)]
+
+    def dial_arrow(i, up):
+        other = ('LCDown%d' if up else 'LCUp%d') % (i + 1)
+        return {'type': 'MatchPasswordArrow_Zoom', 'clear': W0 + '/LeftCupboardUnlockFx', 'up': up, 'order': i,
+                'setArrow': lock_path + '/' + other, 'dialNumbers': dials, 'answer': [2, 4, 1, 2]}
     for i, dx in enumerate(P.DIAL_DX):
         lock.add(Obj('LCUp%d' % (i + 1), (P.LOCK[0] + dx, P.LOCK[1] + 44), -8, sprite=S('lc_arrow_up', 33),
-                     collider=(40, 32)))
+                     collider=(40, 32), components=[dial_arrow(i, True)]))
     for i, dx in enumerate(P.DIAL_DX):
         lock.add(Obj('LCDown%d' % (i + 1), (P.LOCK[0] + dx, P.LOCK[1] - 44), -8, sprite=S('lc_arrow_down', 33),
-                     collider=(40, 32)))
+                     collider=(40, 32), components=[dial_arrow(i, False)]))
     objs.append(lock)
-    objs.append(Obj('LeftCupboardUnlockFx', P.LOCK, -6, active=False, sprite=S('left_cupboard_unlock_fx', 36)))
+    # The padlock springing open runs the opening: the same framing of the cupboard, now open.
+    unlock = {'type': 'MatchPasswordClear_Zoom', 'clearChangePosition': 'Left Cupboard',
+              'clearArrow_1Up_2Middle_3Down': 1, 'clearZoomBackGround': W0,
+              'clearBackGroundX': 4375, 'clearBackGroundY': 2450, 'clearBackGroundScaleX': 3.5,
+              'clearBackGroundScaleY': 3.5, 'clearOnObjects': [W0 + '/LeftCupboardOpen'],
+              'clearOffObjects': [W0 + '/LeftCupboardClosed', lock_path]}
+    # The burst rests hidden again once the fade back (0.7 + 0.15 + 0.15 s) is over.
+    fx_off = {'type': 'StartObjectOnOff', 'offObjects': [W0 + '/LeftCupboardUnlockFx'], 'delayTime': 1.3}
+    objs.append(Obj('LeftCupboardUnlockFx', P.LOCK, -6, active=False, sprite=S('left_cupboard_unlock_fx', 36),
+                    components=[unlock, fx_off]))
     opened = Obj('LeftCupboardOpen', at('left_cupboard_open'), -2, active=False, sprite=S('left_cupboard_open', 12))
     opened.add(Obj('Matches', at('matches'), -8, sprite=S('matches', 33), collider=(110, 76),
                    components=[get_item('Matches', item_images)]),

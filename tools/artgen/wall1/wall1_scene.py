@@ -83,8 +83,11 @@ def overview():
                 zoom('', 'Sliding Puzzle Box Spider', -5600, -3160, 4)),
         hotspot('FrontEyeHotspot', (1450, 200, -20), [120, 80], zoom('', 'Front Eye', -8700, -1200, 6)),
         # the knob is what the door-handle component rattles; the handle is the click target
+        # no item of the cabin is the front door's key: the door rattles and never opens
         obj('FrontDoorHandle', (-500, -300, -20), box=[90, 90], hotspot=True,
-            children=[obj('FrontDoorKnob', (0, 0, 18), art='front_door_knob', order=12)]),
+            children=[obj('FrontDoorKnob', (0, 0, 18), art='front_door_knob', order=12)],
+            comps=[{'type': 'LockDoorHandle', 'nowPosition': '', 'itemString': 'Front door key',
+                    'doorknob': 'FrontDoorKnob', 'sfxNumber': 7, 'textNumber': 8}]),
         obj('DoorPaneSnow', (-710, 195, -1), active=False, art='door_pane_snow', order=11),
         obj('BoxDropFx', (1400, 790, -1), active=False,
             comps=[{'type': 'StartObjectChange', 'changeObject': '../BoxOnFloor', 'sfxNumber': 57, 'delayTime': 0.4}]),
@@ -95,7 +98,8 @@ def overview():
         obj('CatchSpider', (-1378.5, 1890, -3), active=False, art='catch_spider', order=25,
             children=[obj('WrappedPigeon', (0, -232, -0.1), active=False, art='wrapped_pigeon', order=26)]),
         obj('SpiderCorner', (-1380, 0, -18), children=[
-            obj('Cocoon', (0, 480, -2), active=False, art='cocoon', order=27, box=[120, 224], offset=[0, -6]),
+            obj('Cocoon', (0, 480, -2), active=False, art='cocoon', order=27, box=[120, 224], offset=[0, -6],
+                comps=cocoon_components()),
             obj('SpiderPuzzleRoot', (0, 0, 0), active=False, children=spider_children()),
         ]),
         obj('ShadowFigure', (550, 200, -0.5), active=False, art='shadow_figure', order=1),
@@ -113,6 +117,36 @@ SPIDER_X = (-300, -150, 150, 300)
 SPIDER_BOTTOM = (200, 140, 170, 230)
 
 
+# a click on spider k moves these spiders; solved by Spider1 twice and Spider3 twice, in any order
+SPIDER_GROUPS = {0: (0, 2), 1: (0, 1), 2: (1, 2, 3), 3: (2, 3)}
+PIGEON_Y = [520, 465, 410, 355, 300, 245, 190, 135, 80]   # the cocoon's height for weights 0 .. 8
+
+
+def pose_paths(pose, spiders=range(4), up='..'):
+    return ['%s/Spider%d/%s' % (up, i, pose) for i in spiders]
+
+
+def spider_puzzle(k):
+    group = SPIDER_GROUPS[k]
+    return {'type': 'SpiderPuzzle', 'pigeon': '../../Cocoon', 'allSpiders': ['../Spider%d' % i for i in range(4)],
+            'allSpidersBottom': pose_paths('Bottom'), 'allSpidersMiddle': pose_paths('Middle'), 'pigeonY': PIGEON_Y,
+            'spiders': ['../Spider%d' % i for i in group], 'topSpiders': pose_paths('Top', group),
+            'middleSpiders': pose_paths('Middle', group), 'bottomSpiders': pose_paths('Bottom', group),
+            'moveBottomTargets': [SPIDER_BOTTOM[i] for i in group], 'moveTime': 0.4,
+            'clearPigeons': ['../CocoonFalling', '/Cabin/Wall0Anchor/Wall0/PigeonCorpseGroup'], 'puzzleParent': '..'}
+
+
+def cocoon_components():
+    root = '../SpiderPuzzleRoot'
+    spiders = ['%s/Spider%d' % (root, i) for i in range(4)]
+    return [{'type': 'StartSpiderPuzzle', 'puzzleParent': root, 'spiders': spiders, 'spiderInitPosY': 1400,
+             'spiderTargetPosY': list(SPIDER_BOTTOM), 'delayTime1': 0.3, 'spiderMoveTime': 1.2, 'delayTime2': 0.3,
+             'pigeon': '../Cocoon', 'pigeonInitPosY': 480, 'pigeonTargetPosY': 80, 'pigeonMoveTime': 1},
+            {'type': 'SpiderPuzzlePigeon', 'spiders': spiders, 'topSpiders': pose_paths('Top', up=root),
+             'middleSpiders': pose_paths('Middle', up=root), 'bottomSpiders': pose_paths('Bottom', up=root),
+             'spiderY': list(SPIDER_BOTTOM), 'moveTime': 0.5}]
+
+
 def spider_children():
     out = []
     for i, (x, y) in enumerate(zip(SPIDER_X, SPIDER_BOTTOM)):
@@ -120,7 +154,7 @@ def spider_children():
                  for p in ('Top', 'Middle', 'Bottom')]
         poses.append(obj('Thread', (0, 0, 0.1), art='spider_thread', order=28))
         out.append(obj('Spider%d' % i, (x, y, -2), active=False, box=[150, 150], offset=[0, -20], hotspot=True,
-                       children=poses))
+                       children=poses, comps=[spider_puzzle(i)]))
     out.append(obj('CocoonFalling', (0, 520, -2), active=False, art='cocoon_falling', order=27,
                    comps=[{'type': 'OnEnableObjectOnOff', 'offObjects': ['../../Cocoon'], 'delayTime': 0}]))
     return out
@@ -212,7 +246,17 @@ def gift_children():
 
 def tree_top_view():
     return [
-        obj('TreeTopStarSpot', (630, 600, -8), art='tree_top_spike', order=30, box=[160, 160]),
+        obj('TreeTopStarSpot', (630, 600, -8), art='tree_top_spike', order=30, box=[160, 160], comps=[
+            {'type': 'StarDecoration', 'nowPosition': 'Christmas Tree Top', 'itemString': 'Star',
+             'starDecoration': '../StarOnTree', 'starLights': ['../StarLightA', '../StarLightB'],
+             'christmasTreeTopCollider': '../TreeTopHotspot', 'starLightDelayTime': 1.5, 'reductionDelayTime': 0.6,
+             'lightChangeTime': 0.06, 'cracklingDelayTime1': 0.5, 'cracklingDelayTime2': 0.5, 'cracklingDelayTime3': 0.8,
+             'shadow': '../ShadowFigure', 'palmPrintDelayTime': 1.2, 'palmPrints': ['../Palm4', '../Palm1', '../Palm3'],
+             'palmPrintSfxNumber': 26, 'palmPrintTime': 0.9, 'crossDelayTime': 1,
+             'cross': ['../CrossUpright', '../CrossInverted'], 'crossRotateZ1': 12, 'crossRotateZ2': 162,
+             'crossRotateTime1': 0.35, 'crossRotateDelayTime': 0.8, 'crossRotateTime2': 1.2,
+             'onObjects': ['/Cabin/Wall3Anchor/Wall3/MouseHand', '../VotiveBurner', '../RedSnowTinter'], 'offObjects': [],
+             'mouseHole': '/Cabin/Wall3Anchor/Wall3/MouseHoleOpening'}]),
         obj('StarOnTree', (630, 680, -7), active=False, art='star_on_tree', order=33),
         obj('StarLightA', (630, 680, -7.2), active=False, art='star_light_a', order=32),
         obj('StarLightB', (630, 680, -7.1), active=False, art='star_light_b', order=31),
@@ -222,7 +266,9 @@ def tree_top_view():
 def wardrobe_views():
     return [
         obj('WebAndBox', (1400, 830, -6), art='web_and_box', order=30, box=[320, 170], offset=[0, -4],
-            comps=[{'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Icicle', 'selfBubbleImageNumber': 2}]),
+            comps=[{'type': 'SlidingPuzzleBoxSpiderWeb', 'nowPosition': 'Sliding Puzzle Box Spider', 'itemString': 'Icicle',
+                    'dropBox': '../BoxDropFx'},
+                   {'type': 'ThoughtSpeechBubble', 'self': True, 'itemString': 'Icicle', 'selfBubbleImageNumber': 2}]),
         obj('FrontEyeWhite', (1450, 200, -5), art='front_eye_white', order=30),
         obj('FrontPupil', (1450, 200, -6), art='front_pupil', order=31, box=[60, 44], comps=[sfx(52)]),
     ]

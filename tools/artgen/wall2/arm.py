@@ -200,6 +200,18 @@ def plaque_art():
     return p.save()
 
 
+def hand_model(finger):
+    # The horns sign of the photo solves it (SOLVED); only the middle finger up names the achievement.
+    w2 = '/Cabin/Wall2Anchor/Wall2/HandModelFingers/'
+    pose = lambda f, k: w2 + '%s/%s%d' % (f, f, k)
+    rude = {'Thumb': 3, 'Index': 3, 'Middle': 0, 'Ring': 3, 'Pinky': 3}
+    return {'type': 'HandModel', 'nowPosition': 'Arm1', 'frameHand': '/Cabin/Wall0Anchor/Wall0/PhotoComplete',
+            'fingers': [pose(finger, k) for k in range(4)],
+            'answerFinders': [pose(f, SOLVED[f]) for f, _, _, _, _ in FINGERS],
+            'middleFinger': ['/Cabin/Wall2Anchor/Wall2/HandModelFingers', '/Cabin/Wall2Anchor/Wall2/HandModelSolved'],
+            'textFingers': [pose(f, rude[f]) for f, _, _, _, _ in FINGERS]}
+
+
 def build(wall):
     wall.add(Node('HandStand', 700, -900, -3, sprite=sprite(stand_art(), 20)))
     wall.add(Node('HandStandPlaque', 700, -890, -7, sprite=sprite(plaque_art(), 30), box=(70, 36),
@@ -211,7 +223,7 @@ def build(wall):
         else:
             ux = math.sin(math.radians(lean))
             box, off = (w + 12, L + 6), (ux * L / 2, L / 2 - 4)
-        fn = fingers.add(Node(name, k[0], k[1], -7, sprite={}, box=box, offset=off))
+        fn = fingers.add(Node(name, k[0], k[1], -7, sprite={}, box=box, offset=off, comps=[hand_model(name)]))
         for pose in range(4):
             art = pose_art(name, k, L, w, lean, pose)
             fn.add(Node('%s%d' % (name, pose), k[0], k[1], -7, active=(pose == 1),

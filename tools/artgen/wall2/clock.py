@@ -170,7 +170,9 @@ def build(wall):
     cf = wall.add(Node('ClockFace', FACE[0], FACE[1], -7, sprite=sprite(face, 30), box=(250, 250),
                        comps=[{'type': 'ClockTextPrint', 'nowPosition': 'Clock',
                                'hands': ['ClockState%02d' % i for i in range(15)], 'texts': READINGS},
-                              {'type': 'OnClickSFX', 'sfxNumber': 55}]))
+                              {'type': 'OnClickSFX', 'sfxNumber': 55},
+                              {'type': 'WhatTimeIsItNow', 'nowPosition': 'Clock',
+                               'hand12': '/Cabin/Wall2Anchor/Wall2/ClockFace/ClockState12'}]))
     for i in range(15):
         cf.add(Node('ClockState%02d' % i, FACE[0], FACE[1], -7, active=(i == 0),
                     sprite={'image': 'cabin/clock_hands_%d.svg' % i, 'order': 31}))
@@ -180,10 +182,16 @@ def build(wall):
     hour = alarm_hand_art('alarm_hour', AR - 30, 14, 'The alarm\'s hour hand, pointing at XII; pivot at the dial centre.')
     minute = alarm_hand_art('alarm_minute', AR - 14, 9, 'The alarm\'s minute hand, pointing at XII; pivot at the dial centre.')
     # the colliders split the shared line: the hour hand owns the inner part, the minute hand the tip
+    # 7:15, the back of the recipe card: z counter-clockwise from XII, hour at VII, minute at III
+    w2 = '/Cabin/Wall2Anchor/Wall2'
+    check = {'type': 'ClockClearCheck', 'hands': [w2 + '/AlarmDial/AlarmHour', w2 + '/AlarmDial/AlarmMinute'],
+             'answerZ': [150, 270], 'delayTime': 0.3, 'gap': 8,
+             'clearOnObjects': [w2 + '/AlarmDial/AlarmSolvedHands', w2 + '/PendulumDoorOpen'],
+             'clearOffObjects': [w2 + '/AlarmDial/AlarmHour', w2 + '/AlarmDial/AlarmMinute', w2 + '/PendulumDoorClosed']}
     dial.add(Node('AlarmHour', ALARM[0], ALARM[1], -8, sprite=sprite(hour, 32), box=(30, 40), offset=(0, 16),
-                  comps=[dict(c) for c in drag]))
+                  comps=[dict(c) for c in drag] + [dict(check)]))
     dial.add(Node('AlarmMinute', ALARM[0], ALARM[1], -8, sprite=sprite(minute, 33), box=(26, 26), offset=(0, AR - 28),
-                  comps=[dict(c) for c in drag]))
+                  comps=[dict(c) for c in drag] + [dict(check)]))
     dial.add(Node('AlarmSolvedHands', ALARM[0], ALARM[1], -8, active=False, sprite=sprite(solved_hands_art(), 32)))
     wall.add(Node('PendulumDoorClosed', DOOR[0], DOOR[1], -5, sprite=sprite(door_art(False), 29)))
     op = wall.add(Node('PendulumDoorOpen', DOOR[0], DOOR[1], -5, active=False, sprite=sprite(door_art(True), 29)))

@@ -82,6 +82,33 @@ def foreground():
     ]
 
 
+def segments(digit, which=range(7)):
+    return ['../OvenPanelFace/%s/%s_%d' % (digit, digit, i) for i in which]
+
+
+def oven_lever(display):
+    """Both levers carry the whole cooking sequence: it runs on the one that made the last step. The
+    answer is 180 degrees (tens 8) and 120 minutes (1 2 0): tens 8 and tens 2 occur only there."""
+    return {'type': 'OvenLever', 'temperature': display == 'Temp', 'time': display == 'Time',
+            'nowPosition': 'Oven Lever',
+            'number1': segments(display + 'H'), 'number2': segments(display + 'T'), 'number3': segments(display + 'U'),
+            'rotateZ': -15, 'rotateTime': 0.2,
+            'turkeys': ['../FireboxFire', '../RawTurkeyInOven', '../RoastedTurkeyGroup'], 'closeDoor': '../OvenDoorClosed',
+            'clearOnNumber': segments('TempT') + segments('TimeH', (2, 5)) + segments('TimeT', (0, 2, 3, 4, 6)),
+            'clearOffNumber': segments('TimeH', (0, 1, 3, 4, 6)) + segments('TimeT', (1, 5)),
+            'clearDelayTime1': 0.5, 'clearDelayTime2': 0.5, 'ovenLight': '../OvenLight', 'ovenLightFadeTime': 1,
+            'clearDelayTime3': 1, 'clockFadeInTime': 1, 'clockFadeWaitTime1': 0.5,
+            'clocks': ['/Main Camera/OvenClockBackdrop', '/Main Camera/OvenClockFace', '/Main Camera/OvenClockHour',
+                       '/Main Camera/OvenClockMinute', '/Main Camera/OvenClockSecond'],
+            'clockFadeOutTime1': 1, 'clockWorkTime': 4, 'clockFadeWaitTime2': 1, 'clockFadeOutTime2': 1.5,
+            'ovenEndDelayTime': 1,
+            'timeNumber1': segments('TimeH'), 'timeNumber2': segments('TimeT'), 'timeNumber3': segments('TimeU'),
+            'ovenZoomColiders': ['../OvenLeverHotspot', '../OvenHotspot'],
+            'transparencyOffObjects': ['../KitchenChair', '../OvenMitt', '../HangingLadle'],
+            'timeLever': '../TimeLever', 'antiClick': '/Main Camera/OvenAntiClick', 'textCanvas': '/Main Camera/Texts',
+            'clearOnObjects': ['../OvenDoorOpen'], 'clearOffObjects': ['../OvenDoorClosed']}
+
+
 def oven_lever_view():
     segs = [O.oven_segment(i) for i in range(7)]
     lit = {1: (2, 5), 0: (0, 1, 2, 4, 5, 6), None: ()}
@@ -96,8 +123,10 @@ def oven_lever_view():
               digit('TimeT', O.TIME_DIGITS[1], None), digit('TimeU', O.TIME_DIGITS[2], 0)]
     return [
         Obj('OvenPanelFace', (-1095, -239), -2, O.oven_panel_face(), 20, kids=digits),
-        Obj('TempLever', O.TEMP_HUB, -7, O.oven_lever('temp_lever'), 32, box=(110, 110), art_at=(0, 0)),
-        Obj('TimeLever', O.TIME_HUB, -7, O.oven_lever('time_lever'), 32, box=(110, 110), art_at=(0, 0)),
+        Obj('TempLever', O.TEMP_HUB, -7, O.oven_lever('temp_lever'), 32, box=(110, 110), art_at=(0, 0),
+            comps=[oven_lever('Temp')]),
+        Obj('TimeLever', O.TIME_HUB, -7, O.oven_lever('time_lever'), 32, box=(110, 110), art_at=(0, 0),
+            comps=[oven_lever('Time')]),
     ]
 
 
@@ -140,13 +169,19 @@ def mouse_hole_view():
     out_at, in_at = (-700, -1050), (-466, -791)
     palm_box, palm_off = (170, 110), 35      # the palm lies a little above the hand's position
     hand = Obj('MouseHand', in_at, -5, F.mouse_hand(), 31, box=palm_box, box_at=(in_at[0], in_at[1] + palm_off),
-               art_at=(0, 0), active=False, kids=[
+               art_at=(0, 0), active=False,
+               comps=[{'type': 'MouseHoleHand', 'nowPosition': 'Mouse Hole', 'mouseHole': '../MouseHoleOpening',
+                       'itemStrings': ['Dead mouse'], 'items': ['HandHeldMouse']}], kids=[
                    Obj('HandHeldMouse', in_at, 0, F.hand_held_mouse(), 31, art_at=(0, 0), active=False),
-                   Obj('HandHeldEar', in_at, -4, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
+                   # behind the mask's collider while the hand is in the hole, in front of the palm once out
+                   Obj('HandHeldEar', in_at, -2, F.hand_held_ear(), 31, art_at=(0, 0), active=False,
                        box=(70, 66), box_at=(in_at[0], in_at[1] + 46), comps=[get_item('Ear')])])
     mask_at = ((-600 + -312) / 2.0, (-1040 + -560) / 2.0)
     return [
-        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150)),
+        Obj('MouseHoleOpening', (-560, -990), -6, F.mouse_hole_opening(), 30, box=(200, 150),
+            comps=[{'type': 'MouseHole', 'nowPosition': 'Mouse Hole', 'nowPosition2': 'Arm0',
+                    'items': ['../MouseHand/HandHeldMouse'], 'rewards': ['../MouseHand/HandHeldEar'],
+                    'hand': '../MouseHand', 'handActiveOffTextNumber': 11, 'handActiveOffTextTime': 3}]),
         hand,
         # the mask's collider covers exactly the withdrawn hand's rectangle
         Obj('HoleFrontMask', mask_at, -8, F.hole_front_mask(), 32, box=palm_box,
@@ -165,10 +200,13 @@ def back_cupboard_view():
     start_x = [138, 414, 46, 276, 552, 184, 460, 0, 368, 506, 92, 322, 230]
     row_at = (C.ROW_X, C.ROW_Y)
     books = []
+    names = ['../Book%d' % k for k in range(13)]
+    shelf = {'type': 'BookshelfGame', 'nowPosition': 'Back Cupboard', 'books': names, 'up': '../BookMarker',
+             'gap': 5, 'clearOnObjects': ['../BooksOrdered', '../../ShelfDrawerOpen'], 'clearOffObjects': names}
     for k in range(13):
         at = (row_at[0] + start_x[k], row_at[1] + 22)
         books.append(Obj('Book%d' % k, at, -7, C.book(k), 31, box=(44, 212), active=k != 12,
-                         art_at=(C.slot_x(k), C.ROW_Y + 22)))
+                         art_at=(C.slot_x(k), C.ROW_Y + 22), comps=[dict(shelf)]))
     gap_at = (row_at[0] + 46 * 5, row_at[1] + 22)
     row = Obj('BookRow', row_at, 0, kids=books + [
         Obj('BookMarker', (row_at[0], row_at[1]), -8, C.book_marker(), 45, art_at=(0, 0), active=False),
@@ -184,7 +222,9 @@ def back_cupboard_view():
                 comps=[{'type': 'UseItem', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
                         'trueSoundNumber': 9, 'trueTextNumber': 10, 'trueTextTime': 3,
                         'trueOnObjects': ['../BackCupboardOpen'], 'trueOffObjects': ['../BackCupboardDoors'],
-                        'falseTextNumber': 0, 'falseSoundNumber': 0}],
+                        'falseTextNumber': 0, 'falseSoundNumber': 0},
+                       {'type': 'LockDoorHandle', 'nowPosition': 'Back Cupboard', 'itemString': 'Small key',
+                        'doorknob': 'BackCupboardKnob', 'sfxNumber': 7, 'textNumber': 9}],
                 kids=[Obj('BackCupboardKnob', (51, -543), -1, C.cupboard_knob(), 31)])
     opened = Obj('BackCupboardOpen', (25, -570), -5, C.cupboard_open(), 30, active=False, kids=[
         Obj('RawTurkeyPickup', (-90, -504), -2, C.raw_turkey_pickup(), 31, box=(230, 130),
@@ -203,6 +243,16 @@ def dolls_view():
     ]
 
 
+def bottle_puzzle(n):
+    """The bottle puzzle's settings on the n-measure bottle; every bottle carries the same lists."""
+    def levels(m):
+        return ['../Bottle%d/Water%d/Lv%d_%d' % (m, m, m, i) for i in range(m + 1)]
+    return {'type': 'GlassBottlePuzzle', 'nowPosition': 'Table', 'bottleNumber': (3, 8, 5).index(n),
+            'bottles': ['../Bottle3', '../Bottle8', '../Bottle5'], 'bottlePosY': [0, 0, 0],
+            'waters3': levels(3), 'waters8': levels(8), 'waters5': levels(5), 'bottleUpY': 60,
+            'selectSfxNumber': 16, 'waterSfxNumber': 18}
+
+
 def table_view():
     row = []
     for n in (3, 8, 5):
@@ -214,12 +264,14 @@ def table_view():
         for i in range(n + 1):
             sy = i / float(n) if i else 0.001
             y = -h / 2.0 + h * i / (2.0 * n)
+            comps = [{'type': 'GlassBottleWater', 'targetPosY': num(y), 'targetScaleY': num(sy), 'waterTime': 0.5}]
+            if (n, i) == (8, 4):
+                comps.append({'type': 'OnEnableObjectOnOff', 'onObjects': ['../../../Bottle8Pickup'], 'delayTime': 0.6})
             levels.append(Obj('Lv%d_%d' % (n, i), (water_at[0], water_at[1] + y), 0, wart, 32, art_at=(0, 0),
-                              scale=[1, num(sy)], active=i == (8 if n == 8 else 0),
-                              comps=[{'type': 'OnEnableObjectOnOff', 'onObjects': ['../../../Bottle8Pickup'],
-                                      'delayTime': 0.6}] if (n, i) == (8, 4) else None))
+                              scale=[1, num(sy)], active=i == (8 if n == 8 else 0), comps=comps))
         row.append(Obj('Bottle%d' % n, at, -7, T.bottle(n), 31, box=(w + 20, h + 90), box_at=(at[0], at[1] + (h + 90) / 2.0),
-                       art_at=(0, 0), kids=[Obj('Water%d' % n, water_at, 0, kids=levels)]))
+                       art_at=(0, 0), kids=[Obj('Water%d' % n, water_at, 0, kids=levels)],
+                       comps=[bottle_puzzle(n)]))
     b8 = T.BOTTLES[8]
     b8_at = (T.ROW_AT[0] + b8[0], T.ROW_AT[1])
     row.append(Obj('Bottle8Pickup', b8_at, -9, box=(b8[1] + 20, b8[2] + 90), box_at=(b8_at[0], b8_at[1] + (b8[2] + 90) / 2.0),
@@ -247,7 +299,8 @@ def table_view():
         Obj('Sprout3', (mouth[0], -236), -2, T.sprout(3), 33, active=False),
         flower,
         Obj('PotLabel', (mouth[0], -340), -7, T.pot_label(), 34, box=(76, 56), comps=[text(28)]),
-        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160)),
+        Obj('RecipeCard', (615, -110), -7, T.recipe_card(), 30, box=(130, 160),
+            comps=[{'type': 'PaperZoomToggle', 'on': True, 'zoomPapaer': '/Main Camera/RecipeZoom', 'sfxNumber': 14}]),
     ]
 
 

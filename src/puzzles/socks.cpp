@@ -1,0 +1,72 @@
+#include "puzzles/socks.h"
+
+#include "core/support.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+
+void SocksPuzzle::OnFirstFrame() { game::NullIfEmpty(nowPosition); }
+
+int SocksPuzzle::ReturnLevel() const {
+    int lit = 0;
+    for (const auto& candle : level) lit += candle->ActiveSelf() ? 1 : 0;
+    return lit;
+}
+
+void SocksPuzzle::StartRound(int round) {
+    StartRoutine("Mix", Mix(mixTime[round]));
+    GameManager::ActiveOn(level[round]);
+}
+
+void SocksPuzzle::OnPointerClick() {
+    if (game::Controller().nowPosition != nowPosition || !finger->ActiveSelf()) return;
+    if (!level[0]->ActiveSelf()) {
+        StartRound(0);  // whichever stocking was clicked
+        return;
+    }
+    if (!answer) {
+        Fail();
+        return;
+    }
+    const int lit = ReturnLevel();
+    if (lit >= 1 && lit <= 3) StartRound(lit);
+    else if (lit == 4) Clear();
+}
+
+void SocksPuzzle::Fail() {
+    HideEach(level);
+    StartRoutine("Mix", Mix(mixTime[0]));
+}
+
+void SocksPuzzle::Clear() {
+    game::Controller().ClearEffect();
+    GameManager::ActiveOff(finger);
+    GameManager::ActiveOn(knifeMask);
+    GameManager::ActiveOn(knife);
+}
+
+Routine SocksPuzzle::Mix(float speed) {
+    SocksColliderOff();
+    StartRoutine(Finger());
+    co_await Seconds(fingerTime);
+    for (int swap = 0; swap < kSwaps; ++swap) {
+        game::PlaySound(kSwapSound);
+        const int a = Random::Range(0, 3);
+        int b = Random::Range(0, 3);
+        if (b == a) b = (a + 1) % 3;
+        const float xa = socks[a]->LocalPosition().x, xb = socks[b]->LocalPosition().x;
+        StartRoutine(GameManager::Move_SmoothStep(socks[a], xb - xa, 0, speed));
+        StartRoutine(GameManager::Move_SmoothStep(socks[b], xa - xb, 0, speed));
+        co_await Seconds(speed);
+    }
+    SocksColliderOn();
+}
+
+Routine SocksPuzzle::Finger() {
+    const float half = fingerTime / 2;
+    StartRoutine(GameManager::Move_SmoothStep(finger, fingerX, fingerY, half));
+    StartRoutine(GameManager::Rotate(finger, 0, 0, fingerZ, half));
+    co_await Seconds(half);
+    StartRoutine(GameManager::Move_SmoothStep(finger, -fingerX, -fingerY, half));
+    StartRoutine(GameManager::Rotate(finger, 0, 0, -fingerZ, half));
+    co_await Seconds(half);
+}
