@@ -165,11 +165,14 @@ GameObject* Engine::HitTest(Vec2 world) const {
 }
 
 GameObject* Engine::HitTestScreen(Vec2 screenPoint) const {
+    // The bars beside a fitted picture are no part of it. A point off the window altogether (a test's
+    // click at the centre of a collider that reaches past the picture's edge) maps on as before.
     if (const GameObject* camObj = const_cast<Scene&>(scene_).MainCamera()) {
         const Screen& screen = const_cast<Backend&>(backend_).GetScreen();
         const float* v = camObj->FindCamera()->viewport;
         const float x = screenPoint.x / float(screen.Width()), y = screenPoint.y / float(screen.Height());
-        if (x < v[0] || x > v[0] + v[2] || y < v[1] || y > v[1] + v[3]) return nullptr;
+        const bool inWindow = x >= 0 && x <= 1 && y >= 0 && y <= 1;
+        if (inWindow && (x < v[0] || x > v[0] + v[2] || y < v[1] || y > v[1] + v[3])) return nullptr;
     }
     Vec3 w = ScreenToWorld(screenPoint, 0);
     return HitTest({w.x, w.y});

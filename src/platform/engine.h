@@ -73,7 +73,7 @@ public:
     void Frame();
     bool QuitRequested() { return GetScreen().QuitRequested(); }
 
-    // Pointer and camera helpers. A screen point outside the main camera's viewport (on the bars
+    // Pointer and camera helpers. A window point outside the main camera's viewport (on the bars
     // that keep the picture 16:9) hits nothing, though the world goes on beyond the picture's edge.
     GameObject* HitTest(Vec2 worldPoint) const;
     GameObject* HitTestScreen(Vec2 screenPoint) const;
