@@ -29,7 +29,9 @@ struct TextLabel {
     Color color{1, 1, 1, 1};
     float fontSize = 48;      // world units
     TextAlign align = TextAlign::Center;
-    Vec2 box{0, 0};           // wrapping box in world units; 0 width = no wrapping
+    Vec2 box{0, 0};           // wrapping box in world units; 0 width = no wrapping, 0 height = any lines
+    float minSize = 0;        // above 0: the text shrinks, down to this size, until it fits the box
+    bool backing = false;     // a dark outline and soft shadow under the glyphs, to read on any picture
     int order = 0;
     bool bold = false;
     std::string font;         // a font family drawn from first, the game's own after it; empty: only the game's

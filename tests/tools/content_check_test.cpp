@@ -76,8 +76,12 @@ json Paths(const std::string& prefix, int n) {
 // the lock it opens, a message, two sounds, a collider switch) and music.
 json CleanScene() {
     json arrows = json::array();
-    for (const char* name : {"Top", "Bottom", "WallLeft", "WallRight", "ScrollLeft", "ScrollRight"})
-        arrows.push_back({{"name", name}, {"sprite", {{"image", "ui/arrow.svg"}}}, {"collider", Box()}});
+    const std::pair<const char*, json> places[] = {{"Top", {0, 960}},           {"Bottom", {0, -960}},
+                                                   {"WallLeft", {-1790, 0}},    {"WallRight", {1790, 0}},
+                                                   {"ScrollLeft", {-1790, -700}}, {"ScrollRight", {1790, -700}}};
+    for (const auto& [name, position] : places)
+        arrows.push_back({{"name", name}, {"position", position}, {"sprite", {{"image", "ui/arrow.svg"}}},
+                          {"collider", {{"box", {240, 160}}}}});
     json camera = {{"name", "Main Camera"}, {"position", {0, 0, -1000}}, {"camera", json::object()},
                    {"children", json::array({
                         {{"name", "Arrows"}, {"children", arrows}},
@@ -313,6 +317,15 @@ TEST_F(ContentCheck, EachBrokenSceneReportsItsFaultWithPathAndSetting) {
              s[1]["children"][2]["children"].back()["position"] = {1050, 100};
          },
          "/Cabin/Wall2/Drawer: UseItem: in \"Clock\" its centre shows at (1600, 0), under the inventory column"},
+        // Without a position test an object belongs to the closest zoom that shows all of it.
+        {"a pick-up its view shows under the bottom arrow", [&](json& s) { At(s, kWall0 + "Knife")["position"] = {0, -470}; },
+         kWall0 + "Knife: GetItem: in \"Tree Frame\" its centre shows at (0, -940), under the bottom arrow"},
+        {"a clue whose text runs partly under the bottom arrow",
+         [&](json& s) { At(s, kWall0 + "Note")["position"] = {100, -420}; },
+         kWall0 + "Note: OnClickTextPrint: in \"Tree Frame\" its text (100, -940) … (300, -740) runs under the bottom arrow"},
+        {"a puzzle part, its component still to come, under the inventory column",
+         [&](json& s) { At(s, kWall0 + "Lamp")["position"] = {800, 0}; },
+         kWall0 + "Lamp: in \"Tree Frame\" its centre shows at (1600, 0), under the inventory column"},
         // Sprites.
         {"a misspelt picture", [](json& s) { At(s, "/Cabin/Wall0")["sprite"]["image"] = "wall0/wal.svg"; },
          "/Cabin/Wall0: sprite.image: \"wall0/wal.svg\" does not exist under content/art/"},

@@ -158,7 +158,7 @@ public:
         }
         ZoomsAndMoves();
         Framings();
-        UnderTheInventory();
+        UnderTheControls();
         OpenInTheOverview();
         BackNavigation();
         FixedUses();
@@ -489,42 +489,189 @@ private:
         }
     }
 
-    // The inventory column lies over the right edge of every screen and takes the clicks there. An
-    // overview hotspot, or an object a view's component waits for as that view frames it, whose
-    // centre lies under the column cannot be clicked where the player sees it.
-    void UnderTheInventory() {
+    // The inventory column lies over the right edge of every screen, and the bottom arrow over the
+    // bottom middle of every view that has it; both take the clicks there. A target there cannot be
+    // clicked where the player sees it, and a clue's text or an answering glyph there cannot be read.
+    // Targets count by their centre or by a quarter of their area; clue texts by any part.
+    struct Control {
+        std::string name;
+        Rect area;  // camera-local
+        bool inOverview;
+    };
+    struct View {
+        std::string name;
+        const GameObject* root = nullptr;  // a zoom's background, or a screen elsewhere
+        const CameraZoom* zoom = nullptr;  // null for a screen, seen at scale 1 round its root
+        bool bottomArrow = true;
+    };
+
+    void UnderTheControls() {
         if (!gm_) return;
-        auto column = InventoryColumn();
-        if (!column) return;
-        auto under = [&](Vec2 p) { return p.x >= column->min.x && p.x <= column->max.x && p.y >= column->min.y && p.y <= column->max.y; };
-        std::map<std::string, std::pair<const GameObject*, const CameraZoom*>> framings;  // by the view they open
+        std::vector<Control> controls;
+        if (auto column = InventoryColumn()) controls.push_back({"the inventory column", *column, true});
+        if (gm_->screenArrow.size() > 1)
+            if (auto arrow = CameraLocal(gm_->screenArrow[1].Get())) controls.push_back({"the bottom arrow", *arrow, false});
+        if (controls.empty()) return;
+
+        std::map<std::string, View> views;       // by the position that opens them
+        std::map<std::string, bool> moveArrows;  // camera moves' positions: is the bottom arrow shown
+        std::vector<const CameraZoom*> zooms;
         for (const Entry& e : entries_) {
             auto* zoom = dynamic_cast<CameraZoom*>(e.settings.component);
             auto* move = dynamic_cast<CameraMove*>(e.settings.component);
             const std::optional<std::string>* now = zoom ? &zoom->nowPosition : move ? &move->nowPosition : nullptr;
             if (!now) continue;
-            if (zoom && zoom->changePosition && zoom->backGround)
-                framings.emplace(*zoom->changePosition, std::pair{zoom->backGround.Get(), zoom});
+            if (zoom && zoom->changePosition && zoom->backGround) {
+                views.emplace(*zoom->changePosition, View{*zoom->changePosition, zoom->backGround.Get(), zoom,
+                                                          zoom->arrowNuber_Bottom1_Middle2_Top3_None4 == 1});
+                zooms.push_back(zoom);
+            }
+            if (move && move->changePosition) moveArrows.emplace(*move->changePosition, move->Arrow_Bottom1_Middle2_Top3_None4 == 1);
             const GameObject* wall = WallOf(*e.object);
             if (now->value_or("").empty() && wall && e.object->FindCollider()) {
                 Vec2 p = LocalTo(*wall, *e.object);
-                if (under(p)) Fault(e, "", "its centre " + Point(p.x, p.y) + " lies under the inventory column");
+                for (const Control& c : controls)
+                    if (c.inOverview && Inside(c.area, p))
+                        Fault(e, "", "its centre " + Point(p.x, p.y) + " lies under " + c.name);
             }
         }
+
+        std::set<std::pair<const GameObject*, std::string>> reported;
+        auto check = [&](const Entry* e, const GameObject& o, const View& view, Rect seen, bool clue) {
+            const Vec2 centre{(seen.min.x + seen.max.x) / 2, (seen.min.y + seen.max.y) / 2};
+            for (const Control& c : controls) {
+                if (c.name == "the bottom arrow" && !view.bottomArrow) continue;
+                if (!reported.insert({&o, c.name}).second) continue;
+                std::string in = "in " + Quoted(view.name) + " ";
+                std::string message;
+                if (clue) {
+                    constexpr float kTouch = 8;  // an edge grazing the control is no fault
+                    Rect inner{{c.area.min.x + kTouch, c.area.min.y + kTouch}, {c.area.max.x - kTouch, c.area.max.y - kTouch}};
+                    if (Overlap(inner, seen) > 0)
+                        message = in + "its text " + Point(seen.min.x, seen.min.y) + " … " + Point(seen.max.x, seen.max.y) +
+                                  " runs under " + c.name;
+                } else if (Inside(c.area, centre)) {
+                    message = in + "its centre shows at " + Point(centre.x, centre.y) + ", under " + c.name;
+                } else if (float area = (seen.max.x - seen.min.x) * (seen.max.y - seen.min.y);
+                           area > 0 && Overlap(c.area, seen) >= area / 4) {
+                    message = in + Number(std::round(100 * Overlap(c.area, seen) / area)) + " % of it lies under " + c.name;
+                }
+                if (message.empty()) reported.erase({&o, c.name});
+                else if (e) Fault(*e, "", message);
+                else Report(Finding::Level::Fault, o.Path(), "", message);
+            }
+        };
+        auto seenIn = [&](const View& view, Rect r) {
+            if (!view.zoom) return r;
+            const CameraZoom& z = *view.zoom;
+            auto map = [&](Vec2 p) { return Vec2{(p.x + z.moveX / z.zoomX) * z.zoomX, (p.y + z.moveY / z.zoomY) * z.zoomY}; };
+            return Rect{map(r.min), map(r.max)};
+        };
+        // The view that frames an object no position test ties to one: the screen it lies on, or
+        // the closest zoom on its wall that shows all of it.
+        auto framing = [&](const GameObject& o, Rect local) -> std::optional<View> {
+            if (const GameObject* screen = ScreenOf(o)) {
+                View v{screen->Name(), screen, nullptr, true};
+                for (const auto& [position, bottom] : moveArrows)
+                    if (auto it = views.find(position); it == views.end() && ScreenShowing(position) == screen) v.bottomArrow = bottom;
+                return v;
+            }
+            const GameObject* wall = WallOf(o);
+            std::optional<View> best;
+            for (const CameraZoom* z : zooms) {
+                if (z->backGround.Get() != wall || !IsBelow(o, *z->backGround)) continue;
+                View v{*z->changePosition, wall, z, z->arrowNuber_Bottom1_Middle2_Top3_None4 == 1};
+                Rect r = seenIn(v, local);
+                bool whole = r.min.x >= -kScreenW / 2 && r.max.x <= kScreenW / 2 && r.min.y >= -kScreenH / 2 && r.max.y <= kScreenH / 2;
+                if (whole && (!best || z->zoomX > best->zoom->zoomX)) best = v;
+            }
+            return best;
+        };
+
         for (const Entry& e : entries_) {
             if (!e.object->FindCollider()) continue;
+            const bool clue = e.type == "OnClickTextPrint";
             const SettingValue* v = PositionTest(e);
-            if (!v || v->kind != SK::Text || !v->text || v->text->empty()) continue;
-            auto it = framings.find(*v->text);
-            if (it == framings.end()) continue;
-            const auto [background, zoom] = it->second;
-            if (!IsBelow(*e.object, *background)) continue;
-            Vec2 p = LocalTo(*background, *e.object);
-            Vec2 seen{(p.x + zoom->moveX / zoom->zoomX) * zoom->zoomX, (p.y + zoom->moveY / zoom->zoomY) * zoom->zoomY};
-            if (under(seen))
-                Fault(e, "", "in " + Quoted(*v->text) + " its centre shows at " + Point(seen.x, seen.y) +
-                                 ", under the inventory column");
+            std::optional<View> view;
+            if (v && v->kind == SK::Text && v->text && !v->text->empty()) {
+                if (auto it = views.find(*v->text); it != views.end() && IsBelow(*e.object, *it->second.root)) {
+                    view = it->second;
+                } else if (const GameObject* screen = ScreenOf(*e.object)) {
+                    auto arrow = moveArrows.find(*v->text);
+                    view = View{*v->text, screen, nullptr, arrow == moveArrows.end() || arrow->second};
+                }
+            } else if (!v && (clue || e.settings.component->Type().reactsToClicks) && !IsOpenProp(*e.object)) {
+                const GameObject* base = ScreenOf(*e.object) ? ScreenOf(*e.object) : WallOf(*e.object);
+                if (base) view = framing(*e.object, BoundsIn(*base, *e.object));
+            }
+            if (!view) continue;
+            const Rect seen = seenIn(*view, BoundsIn(*view->root, *e.object));
+            // A message on a whole piece of furniture is a target; on a plaque or a line of
+            // engraving, it is that text.
+            const bool small = (seen.max.x - seen.min.x) * (seen.max.y - seen.min.y) < kScreenW * kScreenH / 8;
+            check(&e, *e.object, *view, seen, clue && small);
         }
+
+        // Bare colliders a view frames: puzzle parts whose components come with their puzzle, and
+        // click blockers. Those smaller than an eighth of the screen as seen count as targets.
+        std::set<const GameObject*> withComponents;
+        for (const Entry& e : entries_) withComponents.insert(e.object);
+        for (GameObject* o : objects_) {
+            if (!o->FindCollider() || withComponents.count(o) || !o->Parent()) continue;
+            const GameObject* base = ScreenOf(*o) ? ScreenOf(*o) : WallOf(*o);
+            if (!base || base == o) continue;
+            auto view = framing(*o, BoundsIn(*base, *o));
+            if (!view) continue;
+            Rect seen = seenIn(*view, BoundsIn(*view->root, *o));
+            if ((seen.max.x - seen.min.x) * (seen.max.y - seen.min.y) < kScreenW * kScreenH / 8)
+                check(nullptr, *o, *view, seen, false);
+        }
+
+        // Glyphs painted on a picture that the player reads or answers with, marked by empty objects.
+        for (const auto& [parentPath, size] : content_rules::GlyphMarkers()) {
+            GameObject* parent = scene_.Find(parentPath);
+            if (!parent) continue;
+            const GameObject* screen = ScreenOf(*parent);
+            const GameObject* base = screen ? screen : WallOf(*parent);
+            if (!base) continue;
+            for (int i = 0; i < parent->ChildCount(); ++i) {
+                const GameObject& glyph = parent->Child(i);
+                Vec3 w = glyph.WorldMatrix().TransformPoint({0, 0, 0});
+                Vec3 l = base->WorldMatrix().InverseAffine().TransformPoint(w);
+                const float half = size / 2 * parent->LossyScale().x / base->LossyScale().x;
+                Rect local{{l.x - half, l.y - half}, {l.x + half, l.y + half}};
+                if (auto view = framing(glyph, local)) check(nullptr, glyph, *view, seenIn(*view, local), true);
+            }
+        }
+    }
+
+    // Props that answer in the room overview on purpose are clicked there, not in a view.
+    static bool IsOpenProp(const GameObject& o) {
+        auto open = content_rules::OpenProps();
+        return std::find(open.begin(), open.end(), o.Name()) != open.end();
+    }
+
+    static bool Inside(const Rect& r, Vec2 p) { return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y; }
+    static float Overlap(const Rect& a, const Rect& b) {
+        float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+        float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+
+    // The screen elsewhere (a child of the root "Screens") the object lies on, if any.
+    static const GameObject* ScreenOf(const GameObject& o) {
+        for (const GameObject* p = &o; p && p->Parent(); p = p->Parent())
+            if (!p->Parent()->Parent() && p->Parent()->Name() == "Screens") return p;
+        return nullptr;
+    }
+    // The screen holding the objects that test the position, if they share one.
+    const GameObject* ScreenShowing(const std::string& position) const {
+        for (const Entry& e : entries_) {
+            const SettingValue* v = PositionTest(e);
+            if (v && v->kind == SK::Text && v->text && *v->text == position)
+                if (const GameObject* screen = ScreenOf(*e.object)) return screen;
+        }
+        return nullptr;
     }
 
     // A click component that tests no position works wherever its object can be clicked. Inside a
@@ -585,23 +732,32 @@ private:
 
     static constexpr float kScreenW = 3840, kScreenH = 2160;
 
+    // The object's collider rectangle in camera-local units.
+    std::optional<Rect> CameraLocal(const GameObject* o) const {
+        GameObject* camera = scene_.MainCamera();
+        if (!camera || !o || !o->FindCollider()) return std::nullopt;
+        const Mat4 toCamera = camera->WorldMatrix().InverseAffine();
+        const Collider& c = *o->FindCollider();
+        const Vec2 h{c.size.x / 2, c.size.y / 2};
+        std::optional<Rect> r;
+        for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, h.y}}) {
+            Vec3 l = toCamera.TransformPoint(o->WorldMatrix().TransformPoint({c.offset.x + corner.x, c.offset.y + corner.y, 0}));
+            if (!r) r = Rect{{l.x, l.y}, {l.x, l.y}};
+            r->min = {std::min(r->min.x, l.x), std::min(r->min.y, l.y)};
+            r->max = {std::max(r->max.x, l.x), std::max(r->max.y, l.y)};
+        }
+        return r;
+    }
+
     // The first page's slot frames and the page arrows, in camera-local units.
     std::optional<Rect> InventoryColumn() const {
-        GameObject* camera = scene_.MainCamera();
-        if (!camera) return std::nullopt;
-        const Mat4 toCamera = camera->WorldMatrix().InverseAffine();
         std::optional<Rect> r;
         auto add = [&](const GameObject* o) {
-            if (!o || !o->FindCollider()) return;
-            const Collider& c = *o->FindCollider();
-            const Vec2 h{c.size.x / 2, c.size.y / 2};
-            for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, h.y}}) {
-                Vec3 w = o->WorldMatrix().TransformPoint({c.offset.x + corner.x, c.offset.y + corner.y, 0});
-                Vec3 l = toCamera.TransformPoint(w);
-                if (!r) r = Rect{{l.x, l.y}, {l.x, l.y}};
-                r->min = {std::min(r->min.x, l.x), std::min(r->min.y, l.y)};
-                r->max = {std::max(r->max.x, l.x), std::max(r->max.y, l.y)};
-            }
+            auto part = CameraLocal(o);
+            if (!part) return;
+            if (!r) r = part;
+            r->min = {std::min(r->min.x, part->min.x), std::min(r->min.y, part->min.y)};
+            r->max = {std::max(r->max.x, part->max.x), std::max(r->max.y, part->max.y)};
         };
         for (int i = 0; i < gm_->inventorys.size() && i < 5; ++i) add(gm_->inventorys[i].Get());
         for (const auto& arrow : gm_->inventoryArrows) add(arrow.Get());

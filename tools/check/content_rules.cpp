@@ -28,6 +28,12 @@ std::span<const std::string_view> OpenProps() {
     return names;
 }
 
+std::span<const std::pair<std::string_view, float>> GlyphMarkers() {
+    // The spirit board's red letters and its numbers, 120 units tall.
+    static constexpr std::pair<std::string_view, float> markers[] = {{"/Screens/WhizzerBoard/SpiritBoard", 120}};
+    return markers;
+}
+
 std::span<const std::string_view> KeysOfNoItem() {
     static constexpr std::string_view keys[] = {"Front door key"};
     return keys;

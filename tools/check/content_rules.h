@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <string_view>
 
 namespace content_rules {
@@ -16,6 +17,10 @@ std::span<const std::string_view> SequencePositions();
 // purpose, so that they answer in the room overview as well as in their view. Each must name an
 // object of the scene.
 std::span<const std::string_view> OpenProps();
+
+// Glyphs painted on a picture that the player reads or answers with, marked by the empty children
+// of an object: that object's path and the glyphs' size in its units.
+std::span<const std::pair<std::string_view, float>> GlyphMarkers();
 
 // Item keys that a component asks for although no item carries them, on purpose: a lock that never
 // opens (the front door's key).

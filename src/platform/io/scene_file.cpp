@@ -41,9 +41,11 @@ struct TextSettings {
     int order = 0;
     bool bold = false;
     std::string font;
+    float minSize = 0;
+    bool backing = false;
     template <class F> void Declare(F& f) {
         f("text", text); f("color", color); f("size", size); f("align", align); f("box", box);
-        f("order", order); f("bold", bold); f("font", font);
+        f("order", order); f("bold", bold); f("font", font); f("minSize", minSize); f("backing", backing);
     }
 };
 
@@ -162,6 +164,7 @@ private:
                 TextLabel& l = o.AddLabel(s.text);
                 l.color = s.color; l.fontSize = s.size; l.box = s.box; l.order = s.order; l.bold = s.bold;
                 l.font = s.font;
+                l.minSize = s.minSize; l.backing = s.backing;
                 if (s.align == "left") l.align = TextAlign::Left;
                 else if (s.align == "center") l.align = TextAlign::Center;
                 else if (s.align == "right") l.align = TextAlign::Right;

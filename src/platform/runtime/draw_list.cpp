@@ -151,6 +151,8 @@ uint64_t DrawListSignature(const std::vector<DrawItem>& items, const GameObject*
             const float looks[8] = {l->color.r, l->color.g, l->color.b, l->color.a,
                                     l->fontSize, l->box.x, l->box.y, float(int(l->align) * 2 + (l->bold ? 1 : 0))};
             hash.Floats(looks, 8);
+            const float fit[2] = {l->minSize, l->backing ? 1.0f : 0.0f};
+            hash.Floats(fit, 2);
         }
     }
     return hash.h;

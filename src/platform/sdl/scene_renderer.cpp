@@ -450,19 +450,37 @@ SceneRenderer::Affine SceneRenderer::View::ToOutput(const Mat4& m) const {
 
 // ---- Labels ------------------------------------------------------------------------------------
 
+bool SceneRenderer::LabelRaster(const TextLabel& label, float pixelsPerUnit, int& pixelSize, TextRaster::Style& style) {
+    if (!(label.fontSize > 0)) return false;
+    float wantedPixels = label.fontSize * pixelsPerUnit;
+    if (!std::isfinite(wantedPixels) || wantedPixels < 0.5f) return false;
+    pixelSize = std::clamp(int(std::lround(std::min(wantedPixels, 2048.0f))), 1, 2048);
+    // In the raster's own pixels, so that the box scales with the rounded size; the rasteriser
+    // refuses past 32767.
+    const float pixelsPerLabelUnit = float(pixelSize) / label.fontSize;
+    auto pixels = [&](float units) {
+        return units > 0 ? std::clamp(int(std::lround(std::min(units * pixelsPerLabelUnit, 40000.0f))), 1, 40000) : 0;
+    };
+    style.boxWidth = pixels(label.box.x);
+    style.boxHeight = pixels(label.box.y);
+    style.align = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Center ? 1 : 2;
+    style.bold = label.bold;
+    style.minPixelSize = label.minSize > 0 && label.minSize < label.fontSize
+                             ? std::max(1, int(std::lround(label.minSize * pixelsPerLabelUnit)))
+                             : 0;
+    style.backing = label.backing;
+    return true;
+}
+
 void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
     const TextLabel& label = *item.label;
     uint32_t colour = VertexColour(label.color);
-    if (!(label.fontSize > 0)) return;
 
     const Affine a = view.ToOutput(item.world);
     float pixelsPerUnit = std::max(Length(a.ux, a.uy), Length(a.vx, a.vy));
-    float wantedPixels = label.fontSize * pixelsPerUnit;
-    if (!std::isfinite(wantedPixels) || wantedPixels < 0.5f) return;
-    int pixelSize = std::clamp(int(std::lround(std::min(wantedPixels, 2048.0f))), 1, 2048);
-    float boxPixels = label.box.x * float(pixelSize) / label.fontSize;  // the rasteriser refuses past 32767
-    int boxWidth = label.box.x > 0 ? std::clamp(int(std::lround(std::min(boxPixels, 40000.0f))), 1, 40000) : 0;
-    int align = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Center ? 1 : 2;
+    int pixelSize = 0;
+    TextRaster::Style style;
+    if (!LabelRaster(label, pixelsPerUnit, pixelSize, style)) return;
 
     Label& entry = labels_[&label];
     if (entry.anchor != label.RefAnchor()) {
@@ -472,13 +490,11 @@ void SceneRenderer::DrawLabel(const DrawItem& item, const View& view) {
     }
     entry.seen = frame_;
     auto matches = [&](const LabelLook& look) {
-        return look.pixelSize == pixelSize && look.boxWidth == boxWidth && look.align == align &&
-               look.bold == label.bold && look.text == label.text && look.font == label.font;
+        return look.pixelSize == pixelSize && look.style == style && look.text == label.text && look.font == label.font;
     };
     bool current = (entry.raster.texture || entry.raster.failed) && matches(entry.shown);
     if (!current && !(entry.pendingTicket && matches(entry.pending)))
-        RequestLabel(label, entry,
-                     LabelLook{label.text, pixelSize, boxWidth, align, label.bold, label.font, label.fontSize});
+        RequestLabel(label, entry, LabelLook{label.text, pixelSize, style, label.font, label.fontSize});
     Raster& r = entry.raster;
     if ((colour & 0xFF) == 0) return;  // rasterised all the same, for fading in
     if (!r.texture) {
@@ -701,7 +717,7 @@ void SceneRenderer::RequestLabel(const TextLabel& label, Label& entry, LabelLook
         std::lock_guard lock(textMutex_);
         const LabelLook& l = out->look;
         // White glyphs: the label's colour is applied when drawing, so a fade costs no raster.
-        out->raster = text->Render(l.text, l.pixelSize, 0xFFFFFFFF, l.boxWidth, l.align, l.bold);
+        out->raster = text->Render(l.text, l.pixelSize, 0xFFFFFFFF, l.style);
         if (convert) Unpremultiply(out->raster);
     }, int(Ahead::OnScreen));
 }

@@ -89,6 +89,10 @@ public:
     // or rasters arrived. An output size of 0 stands for the last one drawn.
     bool NeedsRedraw(Engine& engine, int outputWidth = 0, int outputHeight = 0);
 
+    // The pixel size and style a label is rasterised with where a world unit is pixelsPerUnit output
+    // pixels; false when it is too small to draw (or has no font size).
+    static bool LabelRaster(const TextLabel& label, float pixelsPerUnit, int& pixelSize, TextRaster::Style& style);
+
     // The label rasteriser, e.g. for its Error(). Workers use it, so touch it only while !Busy().
     TextRaster& Text() { return text_; }
 
@@ -155,8 +159,8 @@ private:
     // What a label raster was made from.
     struct LabelLook {
         std::string text;
-        int pixelSize = 0, boxWidth = 0, align = 0;
-        bool bold = false;
+        int pixelSize = 0;
+        TextRaster::Style style;
         std::string font;
         float fontSize = 0;  // world units, for the raster's size in the label's own units
     };

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -127,6 +128,61 @@ uint32_t Over(uint32_t src, uint32_t dst) {
     return out;
 }
 
+// --- Backing ---------------------------------------------------------------------------
+
+// A dark outline hugging the glyphs and a soft shadow a little below them, both from the
+// distance to the nearest inked pixel (a two-pass chamfer), laid under the glyphs.
+void LayBacking(RasterImage& image, int pixelSize) {
+    const int w = image.width, h = image.height;
+    constexpr float kFar = 1e9f, kDiagonal = 1.41421356f;
+    std::vector<float> distance(size_t(w) * size_t(h), kFar);
+    auto at = [&](int x, int y) -> float& { return distance[size_t(y) * size_t(w) + size_t(x)]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = image.pixels[size_t(y) * size_t(w) + size_t(x)] >> 24;
+            if (a >= 128) at(x, y) = 0;
+            else if (a > 0) at(x, y) = 1.0f - float(a) / 255.0f;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float& d = at(x, y);
+            if (x > 0) d = std::min(d, at(x - 1, y) + 1);
+            if (y > 0) {
+                d = std::min(d, at(x, y - 1) + 1);
+                if (x > 0) d = std::min(d, at(x - 1, y - 1) + kDiagonal);
+                if (x + 1 < w) d = std::min(d, at(x + 1, y - 1) + kDiagonal);
+            }
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            float& d = at(x, y);
+            if (x + 1 < w) d = std::min(d, at(x + 1, y) + 1);
+            if (y + 1 < h) {
+                d = std::min(d, at(x, y + 1) + 1);
+                if (x + 1 < w) d = std::min(d, at(x + 1, y + 1) + kDiagonal);
+                if (x > 0) d = std::min(d, at(x - 1, y + 1) + kDiagonal);
+            }
+        }
+    const float outline = std::max(1.0f, float(pixelSize) * 0.08f);
+    const float soft = std::max(2.0f, float(pixelSize) * 0.3f);
+    const int drop = std::max(1, pixelSize / 20);
+    constexpr uint32_t kInk[3] = {0x0B, 0x0B, 0x10};  // the art's outline colour
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float edge = std::clamp(outline + 0.5f - at(x, y), 0.0f, 1.0f) * 0.92f;
+            float shadow = 0;
+            if (y >= drop) {
+                float t = std::clamp(1.0f - at(x, y - drop) / (outline + soft), 0.0f, 1.0f);
+                shadow = 0.8f * t * t;
+            }
+            uint32_t a = uint32_t(std::lround(std::max(edge, shadow) * 255.0f));
+            if (a == 0) continue;
+            uint32_t under = a << 24 | MulDiv255(kInk[0], a) << 16 | MulDiv255(kInk[1], a) << 8 | MulDiv255(kInk[2], a);
+            uint32_t& pixel = image.pixels[size_t(y) * size_t(w) + size_t(x)];
+            pixel = Over(pixel, under);
+        }
+}
+
 // --- fontconfig --------------------------------------------------------------------------
 
 bool SameFamily(FcPattern* match, const std::string& family) {
@@ -171,8 +227,9 @@ bool FindFace(FcConfig* config, const std::string& family, bool bold, Face& face
 
 size_t TextRaster::KeyHash::operator()(const Key& key) const {
     size_t h = std::hash<std::string>{}(key.text);
-    for (size_t part : {size_t(key.pixelSize), size_t(key.rgba), size_t(key.boxWidth), size_t(key.align),
-                        size_t(key.bold)})
+    const Style& st = key.style;
+    for (size_t part : {size_t(key.pixelSize), size_t(key.rgba), size_t(st.boxWidth), size_t(st.boxHeight),
+                        size_t(st.align), size_t(st.bold), size_t(st.minPixelSize), size_t(st.backing)})
         h ^= part + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -212,18 +269,18 @@ TextRaster::~TextRaster() {
     if (ttfReady_) TTF_Quit();
 }
 
-RasterImage TextRaster::Render(std::string_view utf8, int pixelSize, uint32_t rgba, int boxWidth, int align,
-                               bool bold) {
+RasterImage TextRaster::Render(std::string_view utf8, int pixelSize, uint32_t rgba, const Style& style) {
     if (!ttfReady_ || families_.empty() || pixelSize < 1 || pixelSize > kMaxPixelSize) return {};
-    boxWidth = std::max(boxWidth, 0);
+    Style st = style;
+    st.boxWidth = std::max(st.boxWidth, 0);
 
-    Key key{std::string(utf8), pixelSize, rgba, boxWidth, align, bold};
+    Key key{std::string(utf8), pixelSize, rgba, st};
     if (auto hit = cacheIndex_.find(key); hit != cacheIndex_.end()) {
         cache_.splice(cache_.begin(), cache_, hit->second);
         return hit->second->image;
     }
 
-    RasterImage image = Rasterise(utf8, pixelSize, rgba, boxWidth, align, bold);
+    RasterImage image = Rasterise(utf8, pixelSize, rgba, st);
     ++renderCount_;
     CloseUnusedFonts();
     if (cacheCapacity_ == 0) return image;
@@ -237,13 +294,20 @@ RasterImage TextRaster::Render(std::string_view utf8, int pixelSize, uint32_t rg
     return image;
 }
 
-RasterImage TextRaster::Rasterise(std::string_view utf8, int pixelSize, uint32_t rgba, int boxWidth, int align,
-                                  bool bold) {
-    std::vector<TTF_Font*> fonts = FontsFor(pixelSize, bold);
-    if (fonts.empty()) return {};
-
-    std::u32string text = Decode(utf8);
+TextRaster::Fit TextRaster::Measure(std::string_view utf8, int pixelSize, const Style& style) {
+    if (!ttfReady_ || families_.empty() || pixelSize < 1 || pixelSize > kMaxPixelSize) return {};
+    Style st = style;
+    st.boxWidth = std::max(st.boxWidth, 0);
+    std::vector<TTF_Font*> fonts;
     std::vector<std::u32string> lines;
+    std::vector<int> widths;
+    Fit fit = Layout(Decode(utf8), pixelSize, st, fonts, lines, widths);
+    CloseUnusedFonts();
+    return fit;
+}
+
+void TextRaster::Lines(const std::vector<TTF_Font*>& fonts, const std::u32string& text, int boxWidth,
+                       std::vector<std::u32string>& lines) const {
     for (size_t start = 0;;) {
         size_t stop = std::min(text.find(U'\n', start), text.size());
         std::u32string paragraph = text.substr(start, stop - start);
@@ -252,23 +316,78 @@ RasterImage TextRaster::Rasterise(std::string_view utf8, int pixelSize, uint32_t
         if (stop == text.size()) break;
         start = stop + 1;
     }
+}
 
+int TextRaster::WidestWord(const std::vector<TTF_Font*>& fonts, const std::u32string& text) const {
+    int widest = 0;
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = begin;
+        while (end < text.size() && !IsBreakSpace(text[end]) && text[end] != U'\n') ++end;
+        if (end > begin) widest = std::max(widest, MeasureRange(fonts, text, begin, end));
+        begin = end + 1;
+    }
+    return widest;
+}
+
+TextRaster::Fit TextRaster::Layout(const std::u32string& text, int pixelSize, const Style& style,
+                                   std::vector<TTF_Font*>& fonts, std::vector<std::u32string>& lines,
+                                   std::vector<int>& widths) {
+    auto attempt = [&](int size) {
+        Fit fit;
+        lines.clear();
+        widths.clear();
+        fonts = FontsFor(size, style.bold);
+        if (fonts.empty()) return fit;
+        Lines(fonts, text, style.boxWidth, lines);
+        for (const std::u32string& line : lines) widths.push_back(MeasureRange(fonts, line, 0, line.size()));
+        fit.pixelSize = size;
+        fit.lines = int(lines.size());
+        fit.width = *std::max_element(widths.begin(), widths.end());
+        fit.height = fit.lines * TTF_FontLineSkip(fonts[0]);
+        fit.fits = (style.boxWidth <= 0 || WidestWord(fonts, text) <= style.boxWidth) &&
+                   (style.boxHeight <= 0 || fit.height <= style.boxHeight);
+        return fit;
+    };
+    Fit fit = attempt(pixelSize);
+    const int smallest = style.minPixelSize >= 1 ? std::min(style.minPixelSize, pixelSize) : pixelSize;
+    if (fit.fits || smallest == pixelSize) return fit;
+    // The largest size that fits, between the smallest allowed and the one that did not.
+    int lo = smallest, hi = pixelSize - 1, best = 0;
+    while (lo <= hi) {
+        int mid = (lo + hi + 1) / 2;
+        if (attempt(mid).fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return attempt(best > 0 ? best : smallest);
+}
+
+RasterImage TextRaster::Rasterise(std::string_view utf8, int pixelSize, uint32_t rgba, const Style& style) {
+    std::vector<TTF_Font*> fonts;
+    std::vector<std::u32string> lines;
     std::vector<int> widths;
-    for (const std::u32string& line : lines) widths.push_back(MeasureRange(fonts, line, 0, line.size()));
-    int lineHeight = TTF_FontLineSkip(fonts[0]);
-    int width = boxWidth > 0 ? boxWidth : *std::max_element(widths.begin(), widths.end());
-    long long height = static_cast<long long>(lines.size()) * lineHeight;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
+    Fit fit = Layout(Decode(utf8), pixelSize, style, fonts, lines, widths);
+    if (fonts.empty()) return {};
+
+    const int lineHeight = TTF_FontLineSkip(fonts[0]);
+    const int margin = style.backing ? BackingMargin(pixelSize) : 0;
+    const int textWidth = style.boxWidth > 0 ? style.boxWidth : fit.width;
+    const long long width = textWidth + 2LL * margin, height = static_cast<long long>(fit.height) + 2LL * margin;
+    if (textWidth <= 0 || fit.height <= 0 || width > kMaxSide || height > kMaxSide) return {};
 
     RasterImage image;
-    image.width = width;
+    image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
     for (size_t i = 0; i < lines.size(); ++i) {
-        int spare = std::max(0, width - widths[i]);
-        int x = align == 1 ? spare / 2 : align == 2 ? spare : 0;
-        DrawLine(fonts, lines[i], x, static_cast<int>(i) * lineHeight, rgba, image);
+        int spare = std::max(0, textWidth - widths[i]);
+        int x = style.align == 1 ? spare / 2 : style.align == 2 ? spare : 0;
+        DrawLine(fonts, lines[i], margin + x, margin + static_cast<int>(i) * lineHeight, rgba, image);
     }
+    if (style.backing) LayBacking(image, pixelSize);
     return image;
 }
 

@@ -28,9 +28,34 @@ typedef struct _TTF_Font TTF_Font;
 // - The image is boxWidth wide when a box is given, else as wide as the widest line, and
 //   lines × line height tall; an image with no area, or over 32767 pixels a side, is empty.
 // - A bold request uses the family's bold face, or emboldens its regular face if it has none.
+// - Fitting (a style's minPixelSize between 1 and the pixel size): the largest size down to
+//   minPixelSize at which every word fits the box's width and the wrapped lines its height (when
+//   given); at minPixelSize when none does. The image keeps the box's width either way.
+// - A backing pads the image by BackingMargin on every side (so the text stays centred where it
+//   was) and lays a dark outline with a soft shadow below it under the glyphs.
 // - Needs no window and no SDL video. One TextRaster is used from one thread at a time.
 class TextRaster {
 public:
+    struct Style {
+        int boxWidth = 0;      // pixels; 0 for no wrapping
+        int boxHeight = 0;     // pixels; the lines' limit when fitting, 0 for none
+        int align = 0;         // 0 left, 1 centre, 2 right (others: left)
+        bool bold = false;
+        int minPixelSize = 0;  // fit the box, shrinking no further than this; 0 for no fitting
+        bool backing = false;
+        bool operator==(const Style&) const = default;
+    };
+    // What fitting chose.
+    struct Fit {
+        int pixelSize = 0;
+        int lines = 0;
+        int width = 0;      // the widest line, pixels
+        int height = 0;     // lines × line height
+        bool fits = false;  // every word within the box's width and the lines within its height
+    };
+    // The outline and shadow's reach round the glyphs, in pixels, for a pixel size.
+    static int BackingMargin(int pixelSize) { return pixelSize < 1 ? 0 : 2 + pixelSize * 45 / 100; }
+
     // The game's families: Latin and Cyrillic first, then Hangul and CJK.
     static std::vector<std::string> DefaultFamilies() { return {"DejaVu Sans", "WenQuanYi Micro Hei"}; }
 
@@ -48,7 +73,12 @@ public:
     // boxWidth: pixels, 0 for no wrapping. align: 0 left, 1 centre, 2 right (others: left),
     // within the image's width; a line wider than the box starts at its left edge.
     RasterImage Render(std::string_view utf8, int pixelSize, uint32_t rgba, int boxWidth, int align,
-                       bool bold = false);
+                       bool bold = false) {
+        return Render(utf8, pixelSize, rgba, Style{boxWidth, 0, align, bold, 0, false});
+    }
+    RasterImage Render(std::string_view utf8, int pixelSize, uint32_t rgba, const Style& style);
+    // The size and lines the text gets with this style, without drawing it (not cached).
+    Fit Measure(std::string_view utf8, int pixelSize, const Style& style);
 
     // How many labels were actually rasterised; a cache hit does not count.
     int RenderCount() const { return renderCount_; }
@@ -67,8 +97,7 @@ private:
         std::string text;
         int pixelSize = 0;
         uint32_t rgba = 0;
-        int boxWidth = 0, align = 0;
-        bool bold = false;
+        Style style;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -85,8 +114,13 @@ private:
 
     static constexpr size_t kOpenFontLimit = 24;  // open TTF_Font objects kept
 
-    RasterImage Rasterise(std::string_view utf8, int pixelSize, uint32_t rgba, int boxWidth, int align,
-                          bool bold);
+    RasterImage Rasterise(std::string_view utf8, int pixelSize, uint32_t rgba, const Style& style);
+    // Lays the text out at the size fitting chooses: its fonts, lines and their widths.
+    Fit Layout(const std::u32string& text, int pixelSize, const Style& style, std::vector<TTF_Font*>& fonts,
+               std::vector<std::u32string>& lines, std::vector<int>& widths);
+    void Lines(const std::vector<TTF_Font*>& fonts, const std::u32string& text, int boxWidth,
+               std::vector<std::u32string>& lines) const;
+    int WidestWord(const std::vector<TTF_Font*>& fonts, const std::u32string& text) const;
     std::vector<TTF_Font*> FontsFor(int pixelSize, bool bold);
     void WrapParagraph(const std::vector<TTF_Font*>& fonts, const std::u32string& paragraph, int boxWidth,
                        std::vector<std::u32string>& lines) const;

@@ -269,6 +269,35 @@ TEST_F(RendererTest, LetterboxAndPillarboxBarsAreBlack) {
     }
 }
 
+// Over a white picture an ivory label alone is all but invisible; with a backing the scene asks
+// for, dark ink rings its glyphs, and the glyphs themselves stay ivory.
+TEST_F(RendererTest, ABackedLabelReadsOverAWhitePicture) {
+    Art("white.svg", Solid(3840, 2160, "#fff"));
+    auto scene = [](bool backing) {
+        return std::string(R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000], "children": [
+            {"name": "Snow", "position": [0, 0, 500], "sprite": {"image": "white.svg"}},
+            {"name": "UI", "canvas": {"order": 10}, "children": [
+              {"name": "Line", "text": {"text": "Ask the spirits", "size": 120, "color": [0.937, 0.902, 0.824, 1],
+               "backing": )") + (backing ? "true" : "false") + "}}]}]}]";
+    };
+    for (bool backing : {false, true}) {
+        SCOPED_TRACE(backing ? "backed" : "plain");
+        HeadlessGame game = Game(960, 540, scene(backing));
+        Target target(960, 540, art_);
+        target.Render(game.engine());
+        int dark = 0, ivory = 0;
+        for (int y = 200; y < 340; ++y)
+            for (int x = 200; x < 760; ++x) {
+                uint32_t p = target.At(x, y);
+                dark += Channel(p, 16) < 0x40 && Channel(p, 8) < 0x40;
+                ivory += Near(p, 0xEFE6D2, 6);
+            }
+        EXPECT_GT(ivory, 300);  // the glyphs' cores
+        if (backing) EXPECT_GT(dark, ivory / 2);
+        else EXPECT_EQ(dark, 0);
+    }
+}
+
 TEST_F(RendererTest, KoreanAndEnglishLabelsDrawInTheirColourWhereTheyStand) {
     HeadlessGame game = Game(960, 540, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000], "children": [
         {"name": "UI", "canvas": {"order": 10}, "children": [

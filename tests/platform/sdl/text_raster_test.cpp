@@ -216,4 +216,89 @@ TEST(TextRaster, BrokenBytesAndControlCharactersDoNotBreakALabel) {
     EXPECT_EQ(text.Render("Hi", 0, kWhite, 0, 0).width, 0);
 }
 
+// Shrinking to fit: the largest size at which every word fits the box's width and the lines its
+// height, never below the smallest allowed; the image keeps the box's width.
+TEST(TextRaster, AFittedLabelShrinksUntilItFitsItsBox) {
+    TextRaster text;
+    const int wide = text.Render("1920×1080", kSize, kWhite, 0, 0).width;
+    const int lineHeight = text.Render("A", kSize, kWhite, 0, 0).height;
+    struct Case {
+        const char* label;
+        int boxWidth, boxHeight, minPixelSize;
+        bool shrinks, fits;
+        int lines;
+    } cases[] = {
+        {"1920×1080", wide + 4, lineHeight, kSize / 2, false, true, 1},      // fits as it is
+        {"1920×1080", wide * 3 / 4, lineHeight, kSize / 2, true, true, 1},   // one word, narrower box
+        {"Spielstand löschen", wide, lineHeight, kSize / 2, true, true, 1},  // one line asked for
+        {"Spielstand löschen", wide, 2 * lineHeight, kSize / 2, false, true, 2},  // two lines allowed
+        {"1920×1080", wide / 4, lineHeight, kSize * 3 / 4, true, false, 2},  // not even at the smallest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label + std::string(" in ") + std::to_string(c.boxWidth) + " × " + std::to_string(c.boxHeight));
+        TextRaster::Style style{c.boxWidth, c.boxHeight, 1, false, c.minPixelSize, false};
+        TextRaster::Fit fit = text.Measure(c.label, kSize, style);
+        EXPECT_EQ(fit.fits, c.fits);
+        EXPECT_EQ(fit.pixelSize < kSize, c.shrinks);
+        EXPECT_GE(fit.pixelSize, c.minPixelSize);
+        if (c.fits) {
+            EXPECT_LE(fit.width, c.boxWidth);
+            EXPECT_LE(fit.height, c.boxHeight);
+            EXPECT_EQ(fit.lines, c.lines);
+            // The largest such size: one pixel more does not fit.
+            if (c.shrinks) {
+                TextRaster::Style bigger = style;
+                bigger.minPixelSize = 0;
+                EXPECT_FALSE(text.Measure(c.label, fit.pixelSize + 1, bigger).fits);
+            }
+        } else {
+            EXPECT_EQ(fit.pixelSize, c.minPixelSize);
+        }
+        RasterImage image = text.Render(c.label, kSize, kWhite, style);
+        EXPECT_EQ(image.width, c.boxWidth);
+        EXPECT_EQ(image.height, fit.height);
+    }
+    // Without a smallest size nothing shrinks, and the fault still shows in the measure.
+    TextRaster::Fit plain = text.Measure("1920×1080", kSize, {wide / 2, lineHeight, 1, false, 0, false});
+    EXPECT_EQ(plain.pixelSize, kSize);
+    EXPECT_FALSE(plain.fits);
+}
+
+// A backing pads the image evenly and lays dark ink round the glyphs, with the glyphs themselves
+// still white on top, so the label reads over white as over black.
+TEST(TextRaster, ABackingOutlinesTheGlyphsInDarkInk) {
+    TextRaster text;
+    TextRaster::Style style{0, 0, 0, false, 0, false};
+    RasterImage plain = text.Render("Ask", kSize, kWhite, style);
+    style.backing = true;
+    RasterImage backed = text.Render("Ask", kSize, kWhite, style);
+    const int margin = TextRaster::BackingMargin(kSize);
+    ASSERT_GT(margin, 0);
+    ASSERT_EQ(backed.width, plain.width + 2 * margin);
+    ASSERT_EQ(backed.height, plain.height + 2 * margin);
+    int whiteKept = 0, darkAdded = 0, inked = 0;
+    for (int y = 0; y < backed.height; ++y)
+        for (int x = 0; x < backed.width; ++x) {
+            uint32_t b = backed.pixels[size_t(y) * size_t(backed.width) + size_t(x)];
+            int px = x - margin, py = y - margin;
+            bool inside = px >= 0 && py >= 0 && px < plain.width && py < plain.height;
+            uint32_t p = inside ? plain.pixels[size_t(py) * size_t(plain.width) + size_t(px)] : 0;
+            if (Alpha(p) == 255) {
+                ++inked;
+                whiteKept += b == 0xFFFFFFFF;
+            } else if (Alpha(p) == 0 && Alpha(b) > 128) {
+                ++darkAdded;
+                EXPECT_LT(b & 0xFF, 0x20u) << "at " << x << ", " << y;  // dark, not grey or white
+            }
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(whiteKept, inked);  // the glyphs are drawn over the backing, unchanged
+    EXPECT_GT(darkAdded, inked / 2);
+    // The outermost rows and columns stay clear: the backing fits its margin.
+    for (int x = 0; x < backed.width; ++x) {
+        EXPECT_EQ(Alpha(backed.pixels[size_t(x)]), 0u);
+        EXPECT_EQ(Alpha(backed.pixels[size_t(backed.height - 1) * size_t(backed.width) + size_t(x)]), 0u);
+    }
+}
+
 }  // namespace

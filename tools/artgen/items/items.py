@@ -13,6 +13,9 @@ from icon import *  # noqa: F401,F403  (the kit's colours and shapes)
 from icon import Icon, ellipse, circle, rrect, smooth, poly, rot, star_points, pt, f, OUT_W, DET_W
 from hmart import content, scene as hscene  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall0'))
+import globe_side_photo as wall_photo  # noqa: E402
+
 
 # ---- knife -----------------------------------------------------------------------------------------
 
@@ -389,12 +392,13 @@ def old_book():
     ic.shape(pages, IVORY, [(poly([(280, 80), (320, 80), (320, 340), (280, 340)]), BONE)])
     ic.line('M118,66 L296,90 M118,74 L298,98', BONE, 4)
     cover = poly([(112, 64), (290, 90), (290, 330), (112, 306)])
-    ic.shape(cover, PINE0, [
-        (poly([(112, 64), (290, 90), (290, 130), (112, 100)]), PINE1),
+    # the dark red cover of the book lying in the clock case, its brass lines and bars
+    ic.shape(cover, BLOOD_DRY, [
+        (poly([(112, 64), (290, 90), (290, 130), (112, 100)]), BLOOD),
         (poly([(200, 250), (290, 250), (290, 340), (112, 340), (112, 300)]), NIGHT0, 0.5),
     ])
     ic.line(poly([(134, 100), (268, 120), (268, 296), (134, 278)]), BRASS, 5)
-    ic.shape(ellipse(201, 196, 36, 40), BLOOD_DRY, [(ellipse(194, 186, 18, 18), BLOOD)], sw=5)
+    ic.line('M176,150 L176,250 M201,154 L201,254 M226,158 L226,258', BRASS, 8)
     for c in ((112, 64, 1, 1), (290, 90, -1, 1), (290, 330, -1, -1), (112, 306, 1, -1)):
         x, y, sx, sy = c
         ic.shape(poly([(x, y), (x + sx * 30, y + sy * 4), (x, y + sy * 30)]), BRASS, sw=5, shadow=False)
@@ -415,87 +419,31 @@ def old_book():
 
 # ---- the family photo, in quarters ----------------------------------------------------------------
 
-def photo_master():
-    """The whole photo, 660 x 660 including its 30-unit border (SVG elements, no outline round it)."""
-    e = []
-
-    def p(d, fill, op=1, stroke=None, w=0):
-        s = ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(w)) if stroke else ''
-        o = '' if op == 1 else ' fill-opacity="%s"' % op
-        e.append('<path d="%s" fill="%s"%s%s/>' % (d, fill, o, s))
-    p('M0,0 H660 V660 H0 Z', IVORY)
-    p('M30,30 H630 V630 H30 Z', WOOD1)
-    p('M30,30 H630 V380 H30 Z', '#6E4E36')
-    p('M30,380 H630 V630 H30 Z', WOOD0)
-    p('M30,380 H630', 'none', stroke=WOOD0, w=6)
-    # window behind the father with snow outside
-    p('M70,80 H240 V300 H70 Z', BONE, stroke=WOOD0, w=8)
-    p('M155,80 V300 M70,190 H240', 'none', stroke=WOOD0, w=8)
-    # the tree behind the mother, star on top
-    p(poly([(500, 90), (600, 380), (400, 380)]), WOOD0)
-    p(poly([(500, 90), (560, 260), (440, 260)]), '#4A3426')
-    p(poly(star_points(500, 84, 34, 14)), IVORY, stroke=WOOD0, w=4)
-    p(circle(470, 250, 10) + circle(540, 320, 10) + circle(450, 340, 9) + circle(520, 200, 9), BONE)
-    # father: tall, left
-    p('M110,640 L130,400 Q140,330 220,320 Q300,330 310,400 L330,640 Z', WOOD0)
-    p('M196,322 L220,380 L244,322 Z', IVORY)
-    p(ellipse(220, 250, 54, 66), BONE, stroke=WOOD0, w=6)
-    p('M168,226 Q220,170 272,226 Q264,190 220,186 Q176,190 168,226 Z', WOOD0)
-    # his face scratched out
-    p('M176,226 L262,292 M186,208 L258,270 M174,262 L240,300 M200,206 L272,250 M172,244 L250,306',
-      'none', stroke=IVORY, w=7)
-    # mother: right of centre
-    p('M330,640 Q350,470 380,400 Q400,350 440,344 Q480,350 500,400 Q530,470 550,640 Z', '#6E4E36',
-      stroke=WOOD0, w=6)
-    p(ellipse(440, 286, 46, 56), BONE, stroke=WOOD0, w=6)
-    p('M392,276 Q394,222 440,222 Q486,222 488,276 Q500,330 476,346 Q484,290 468,262 Q440,246 412,262 '
-      'Q396,290 404,346 Q380,330 392,276 Z', WOOD0)
-    p(circle(424, 284, 5) + circle(456, 284, 5), WOOD0)
-    p('M424,312 Q440,320 456,312', 'none', stroke=WOOD0, w=5)
-    # child in front: in the lower left quarter, eyes a touch too wide
-    p('M150,640 Q160,520 230,500 Q300,520 310,640 Z', BONE, stroke=WOOD0, w=6)
-    p(ellipse(230, 440, 50, 54), IVORY, stroke=WOOD0, w=6)
-    p('M180,430 Q186,384 230,382 Q274,384 280,430 Q260,402 230,404 Q200,402 180,430 Z', WOOD1)
-    p(circle(212, 444, 11) + circle(250, 444, 11), WOOD0)
-    p(circle(214, 441, 3.5) + circle(252, 441, 3.5), IVORY)
-    p('M206,472 Q230,490 256,470', 'none', stroke=WOOD0, w=5)
-    # the dog and a present, lower right
-    p('M390,640 Q380,560 420,540 Q470,520 520,540 L560,560 Q590,600 580,640 Z', BONE, stroke=WOOD0, w=6)
-    p(ellipse(560, 520, 42, 36), BONE, stroke=WOOD0, w=6)
-    p('M528,496 Q516,470 530,456 Q542,476 546,492 Z M588,494 Q604,470 596,456 Q580,472 576,490 Z', WOOD1,
-      stroke=WOOD0, w=4)
-    p(circle(548, 516, 6) + circle(574, 516, 6) + ellipse(562, 538, 9, 6), WOOD0)
-    p('M330,560 H390 V630 H330 Z', '#6E4E36', stroke=WOOD0, w=5)
-    p('M360,560 V630 M330,592 H390', 'none', stroke=BONE, w=6)
-    # age: a pale crease across the photo
-    p('M30,470 Q330,440 630,500', 'none', stroke=IVORY, w=3)
-    return e
-
-
 def photo_piece(k):
+    """Quarter k of the family photo as the wall's tree frame shows it: the same master drawing, so
+    each piece in the inventory is the piece the player took and fits."""
     corner = ['top-left', 'top-right', 'bottom-left', 'bottom-right'][k]
-    ic = Icon('Item "Photo piece %d": the %s quarter of a family photo (the four items are cut from one master '
-              'photo). 360 x 360, pivot centre.' % (k + 1, corner))
-    qx, qy = (k % 2) * 330, (k // 2) * 330
-    scale = 0.82
-    size = 330 * scale
-    x0, y0 = 180 - size / 2, 180 - size / 2
+    ic = Icon('Item "Photo piece %d": the %s quarter of the family photo of the tree frame, drawn from its '
+              'master (tools/artgen/wall0/globe_side_photo.py). 360 x 360, pivot centre.' % (k + 1, corner))
+    w, h = 290, 232  # a quarter is 250 x 200 on the wall
+    x0, y0 = 180 - w / 2, 180 - h / 2
     tilt = (-7, 6, 5, -6)[k]
     ic.open('rotate(%d 180 180)' % tilt)
-    sq = poly([(x0, y0), (x0 + size, y0), (x0 + size, y0 + size), (x0, y0 + size)])
+    sq = poly([(x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)])
     ic.shape(sq, IVORY, sw=0)
-    ic.clipped(sq, ['<g transform="translate(%s %s) scale(%s) translate(%d %d)">' % (f(x0), f(y0), scale, -qx, -qy)]
-               + photo_master() + ['</g>'])
+    defs, body = wall_photo.quarter_elements(k, x0, y0, w)
+    ic.defs.extend(defs)
+    ic.body.extend(body)
     # the cut edges are a little lighter, the paper's core showing
     inner = []
     if k % 2 == 0:
-        inner.append('M%s,%s L%s,%s' % (f(x0 + size - 4), f(y0), f(x0 + size - 4), f(y0 + size)))
+        inner.append('M%s,%s L%s,%s' % (f(x0 + w - 4), f(y0), f(x0 + w - 4), f(y0 + h)))
     else:
-        inner.append('M%s,%s L%s,%s' % (f(x0 + 4), f(y0), f(x0 + 4), f(y0 + size)))
+        inner.append('M%s,%s L%s,%s' % (f(x0 + 4), f(y0), f(x0 + 4), f(y0 + h)))
     if k < 2:
-        inner.append('M%s,%s L%s,%s' % (f(x0), f(y0 + size - 4), f(x0 + size), f(y0 + size - 4)))
+        inner.append('M%s,%s L%s,%s' % (f(x0), f(y0 + h - 4), f(x0 + w), f(y0 + h - 4)))
     else:
-        inner.append('M%s,%s L%s,%s' % (f(x0), f(y0 + 4), f(x0 + size), f(y0 + 4)))
+        inner.append('M%s,%s L%s,%s' % (f(x0), f(y0 + 4), f(x0 + w), f(y0 + 4)))
     ic.line(' '.join(inner), BONE, 6)
     ic.raw('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (sq, INK, f(OUT_W)))
     ic.close()

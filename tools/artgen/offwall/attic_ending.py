@@ -3,6 +3,11 @@
 import math
 import random
 from common import Pic, PAL, f, poly_d, rrect_d, ellipse_d, circle_d, smooth_d, arc_pts
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall0'))
+import globe_side_photo as wall_photo  # noqa: E402
 
 GHOST = (420, 330)
 PHOTO = (-640, -170)
@@ -64,42 +69,65 @@ def attic_scene():
     return p.save('attic/attic_scene.svg', 'The attic seen up through the hatch, 3840 x 2160.')
 
 
+def hair_strand(root, tip, width, sway, phase):
+    """A lock of hair as a filled taper from its root to its tip, waving a little on the way."""
+    (rx, ry), (tx, ty) = root, tip
+    n = 7
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        x = rx + (tx - rx) * t + sway * math.sin(phase + t * 3.2) * t
+        y = ry + (ty - ry) * t
+        w = width * (1 - t) ** 0.8 / 2
+        left.append((x - w, y))
+        right.append((x + w, y))
+    return smooth_d(left + right[::-1][1:], k=0.35)
+
+
 def attic_ghost():
     p = Pic(420, 560, seed=102)
     G = '#C9D6DF'
+    rng = random.Random(102)
     # a faint cold halo so she separates from the dark between the rafters
     p.glow(0, 20, 240, '#B9C9D6', 0.3, sy=1.15)
     # upside down: the neck goes up into the dark, the chin at the top, the crown at the bottom
     p.path(poly_d([(-46, 180), (46, 180), (56, 280), (-56, 280)]), G, None, 'fill-opacity="0.5"')
     face = smooth_d([(0, 215), (-105, 185), (-140, 70), (-128, -40), (0, -95), (128, -40), (140, 70), (105, 185)])
-    # her hair falls from the crown toward the floor in long wet strands, past where her face ends
-    strands = []
-    for k in range(11):
-        x0 = -120 + 24 * k
-        sway = 14 * math.sin(k * 1.7)
-        L = 180 + 60 * abs(math.sin(k * 2.3))
-        strands.append([(x0 * 0.9, 10), (x0 * 1.15 + sway, -110), (x0 * 1.2 - sway, -150 - L * 0.5),
-                        (x0 * 1.15 + sway * 1.5, max(-278, -110 - L))])
-    hair = smooth_d([(-140, 40), (-175, -120), (-170, -230), (-120, -275), (-60, -215), (-20, -278), (30, -220),
-                     (80, -272), (130, -215), (170, -262), (178, -120), (140, 40), (0, -40)])
-    p.path(hair, '#1B2A41', 't', 'fill-opacity="0.92"')
+    # her hair hangs from the crown toward the floor in long locks of two tones, uneven at the ends,
+    # with the cold light catching a few strands; the scalp shows dark between the roots
+    p.path(smooth_d([(-136, 60), (-150, -60), (-90, -140), (0, -160), (90, -140), (150, -60), (136, 60), (0, -20)]),
+           '#0E1726', None, 'fill-opacity="0.9"')
+    locks = []
+    for k in range(19):
+        a = math.radians(200 + k * 140 / 18)            # round the lower half of the head
+        root = (138 * math.cos(a) * 0.98, 10 + 105 * math.sin(a))
+        spread = root[0] * 1.18
+        tip = (spread + rng.uniform(-12, 12), -200 - 78 * abs(math.sin(k * 1.9)) - rng.uniform(0, 12))
+        locks.append((root, tip, rng.uniform(34, 46), rng.uniform(8, 18), k * 1.3))
+    for i, (root, tip, w, sway, ph) in enumerate(locks):
+        p.path(hair_strand(root, tip, w, sway, ph), '#1B2A41' if i % 2 else '#2E4057', None, 'fill-opacity="0.95"')
+    p.lines([[(r[0] * 0.9 + sw * 0.3, r[1] - 20), ((r[0] + t[0]) / 2 + sw * 0.5, (r[1] + t[1]) / 2), (t[0] * 0.97, t[1] + 24)]
+             for r, t, _, sw, _ in locks[1::3]], '#7F95AB', 2.5, 'stroke-opacity="0.55"')
+    p.lines([[(r[0] * 0.95, r[1] - 10), (t[0], t[1] + 10)] for r, t, _, _, _ in locks[::2]], '#0B0B10', 2, 'stroke-opacity="0.6"')
     p.path(face, G, 't', 'fill-opacity="0.82"')
     # a shade down her right cheek, and a lit forehead (at the bottom, since she hangs)
     p.path(smooth_d([(20, 205), (98, 175), (130, 70), (118, -30), (60, -70), (80, 60)]), '#7F95AB', None, 'fill-opacity="0.55"')
     p.path(smooth_d([(-100, -20), (-40, -70), (40, -76), (90, -30), (0, -40)]), '#E8EEF2', None, 'fill-opacity="0.55"')
-    # hair hanging in front of the forehead, over the face's lower edge
-    p.lines([[(x, min(y, -50)) for x, y in pt[1:3]] for pt in strands[2:9:2]], '#0E1726', 7, 'stroke-opacity="0.85"')
-    p.lines([[(x, y - 30) for x, y in st] for st in strands[1::3]], '#2E4057', 4)
-    # eyes wrong: open far too wide, whites all round, and the right way up while the face is not;
-    # one pupil looks at you, the other has rolled away
-    for sx, (px, py) in ((-1, (-4, 4)), (1, (16, 20))):
-        ex, ey = sx * 56, -6
-        p.path(ellipse_d(ex, ey, 40, 32), '#0B0B10', None)
-        p.path(ellipse_d(ex, ey, 32, 25), PAL['ivory'], None)
-        p.path(circle_d(ex + px, ey + py, 9), '#0B0B10', None)
-        p.path(ellipse_d(ex, ey - 36, 36, 9), '#2E4057', None, 'fill-opacity="0.7"')
-    # brows below the eyes (she is upside down), pulled up in the middle as if surprised
-    p.path('M-98,-52 Q-62,-70 -20,-50 M20,-50 Q62,-70 98,-52', 'none', None, 'stroke="#0B0B10" stroke-width="7" stroke-linecap="round"')
+    # a few thin strands fall back over her forehead
+    p.lines([[(r[0] * 0.55, -20), (r[0] * 0.6 + sw * 0.4, -70), (r[0] * 0.7, -140)] for r, _, _, sw, _ in locks[4:16:4]],
+            '#1B2A41', 3, 'stroke-opacity="0.85"')
+    # eyes: dark hollows a touch too wide for the face, lids heavy, a cold glint in each; under
+    # them (above, as she hangs) the skin is bruised grey
+    for sx in (-1, 1):
+        ex, ey = sx * 56, -4
+        p.path(ellipse_d(ex, ey + 26, 42, 16), '#7F95AB', None, 'fill-opacity="0.5"')
+        p.path(smooth_d([(ex - 40 * sx, ey + 4), (ex - 8 * sx, ey + 22), (ex + 38 * sx, ey + 8), (ex + 10 * sx, ey - 18)]),
+               '#0B0B10', None)
+        p.path(smooth_d([(ex - 38 * sx, ey + 6), (ex - 6 * sx, ey + 26), (ex + 36 * sx, ey + 10), (ex - 4 * sx, ey + 16)]),
+               '#2E4057', None, 'fill-opacity="0.8"')
+        p.path(circle_d(ex - 6 * sx, ey - 2, 4), '#C9D6DF', None, 'fill-opacity="0.85"')
+    # thin brows below the eyes (she is upside down), slanting up toward the middle
+    p.path('M-90,-40 Q-62,-40 -30,-30 M30,-30 Q62,-40 90,-40', 'none', None, 'stroke="#1B2A41" stroke-width="4" stroke-linecap="round"')
     p.path('M-8,48 Q0,38 8,48', 'none', None, 'stroke="#0B0B10" stroke-width="4" stroke-linecap="round"')
     # a grin a touch too long, the tongue hanging out of it, down over her nose
     p.path(smooth_d([(-90, 120), (0, 96), (90, 120), (0, 142)]), '#0B0B10', None)
@@ -110,16 +138,18 @@ def attic_ghost():
 
 
 def photo_piece():
+    """The bottom-right quarter of the tree frame's photo, from its master, on an ivory border."""
     p = Pic(260, 210, seed=103)
-    ph = poly_d([(-100, -70), (100, -80), (104, 76), (-96, 80)])
+    ph = poly_d([(-104, -84), (104, -84), (104, 84), (-104, 84)])
     p.shadow(ph, 6, 0.5)
     p.path(ph, PAL['ivory'], 't')
-    p.path(poly_d([(-84, -56), (86, -64), (88, 64), (-82, 66)]), '#2E4057', None)
-    p.path(smooth_d([(-70, -56), (-40, 10), (0, 20), (30, -10), (60, -60)]), '#1B2A41', None)
-    p.path(circle_d(-20, 30, 22), '#B9C9D6', None)       # a shoulder and a face at the edge of the quarter
-    p.path('M-90,66 L-60,40 L-64,20', 'none', None, 'stroke="#EFE6D2" stroke-width="4"')   # the torn corner
-    p.rim('M-92,-74 L96,-82', 3, 0.9)
-    return p.save('attic/photo_piece_4.svg', 'Photo piece 4 (bottom-right quarter) lying on a beam.')
+    defs, body = wall_photo.quarter_elements_up(3, -96, 77, 192, strokes=(4.0, 2.6, 1.6))
+    p.defs.extend(defs)
+    p.body.extend(body)
+    p.path(poly_d([(-96, -77), (96, -77), (96, 77), (-96, 77)]), 'none', 'h')
+    p.path('M-94,75 L-70,52 L-74,34', 'none', None, 'stroke="#EFE6D2" stroke-width="4"')   # the torn corner
+    p.rim('M-100,-86 L100,-86', 3, 0.9)
+    return p.save('attic/photo_piece_4.svg', 'Photo piece 4 (the bottom-right quarter of the family photo) lying on a beam.')
 
 
 def ending_dawn():

@@ -156,12 +156,14 @@ def whizzer_board():
     markers.append(obj('NoMarker', [1450, 800]))
     return obj('WhizzerBoard', [19200, 0], children=[
         obj('BoardBackdrop', sprite=spr('spirit_board/backdrop.svg', 0)),
-        obj('SpiritBoard', [0, 0, -1], sprite=spr('spirit_board/spirit_board.svg', 12),
+        # At 0.88 the glyphs at the board's ends stay clear of the inventory column.
+        obj('SpiritBoard', [0, 40, -1], scale=[0.88, 0.88], sprite=spr('spirit_board/spirit_board.svg', 12),
             collider={'box': [3300, 1900]}, children=markers),
         obj('PlanchetteOnBoard', [0, -100, -2], hidden=True,
             sprite=spr('spirit_board/planchette.svg', 45, [0.5, 0.5086]),
             collider={'box': [400, 440], 'offset': [0, -20]}),
-        obj('BoardPlaque', [0, -1000, -7], sprite=spr('spirit_board/plaque.svg', 30),
+        # Below the board's right half, clear of the bottom arrow.
+        obj('BoardPlaque', [950, -950, -7], sprite=spr('spirit_board/plaque.svg', 30),
             collider={'box': [800, 160]}, components=[text_print(40)]),
     ])
 

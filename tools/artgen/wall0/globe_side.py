@@ -27,7 +27,7 @@ def overview():
         zoom('TreeFrameHotspot', (1100, 350, 520, 420), 'Tree Frame', (-4400, -1400), 4),
         zoom('MouseTrapHotspot', (-700, -980, 280, 200), 'Mouse Trap', (3500, 4300), 5),
         zoom('WreathHotspot', (0, 365, 400, 330), 'Christmas Wreath', (0, -600), 3),
-        zoom('SnowGlobeHotspot', (40, 25, 340, 290), 'Snow Globe', (-299.5, -263), 6),
+        zoom('SnowGlobeHotspot', (40, 25, 340, 290), 'Snow Globe', (-299.5, 12), 6),  # the wheels clear of the bottom arrow
         zoom('LeftEyeHotspot', (-700, 720, 120, 80), 'Left Eye', (4200, -4320), 6),
         node('AtticHatch', at=(700, 1010), z=-20, col=(300, 120), hotspot=True, comps=[
             {'type': 'CameraMove', 'fade': True, 'fadeTime': 0.5, 'bgmChange': False, 'nowPosition': '',

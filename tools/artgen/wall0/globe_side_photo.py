@@ -200,6 +200,36 @@ def piece(obj, name, q):
     d.write_prop('Quarter %s of the family photo (%s), cut from the master of photo_complete.svg.' % (name[-1], obj))
 
 
+def quarter_elements(k, x, y, w, strokes=(6.0, 4.0, 2.5), prefix='pq'):
+    """Quarter k (0 top left ... 3 bottom right) of the master as SVG elements of another picture:
+    (defs, body), w wide with its top-left corner at (x, y) of that picture (y down), its outlines in
+    explicit strokes of the given widths (wall units) and its ids prefixed. The inventory pictures
+    and the attic's piece are drawn from it, so every piece the player takes is the one they fit."""
+    q = QUARTERS[k][2]
+    d = PropDoc('quarter', q, 2.0, seed=31)
+    d.group('clip-path="%s"' % d.clip(poly_d(rect_pts(q.x0, q.y0, q.x1, q.y1))))
+    master(d)
+    d.end()
+    attrs = {cls: ' stroke="#0B0B10" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % f(wd)
+             for cls, wd in zip('oth', strokes)}
+
+    def own(e):
+        for cls, a in attrs.items():
+            e = e.replace(' class="%s"' % cls, a)
+        return e.replace('id="', 'id="' + prefix).replace('url(#', 'url(#' + prefix)
+    s = w / q.w
+    g = lambda v: ('%.4f' % v).rstrip('0').rstrip('.')  # noqa: E731  (a scale needs more than f's one decimal)
+    body = ['<g transform="matrix(%s 0 0 %s %s %s)">' % (g(s), g(-s), g(x - q.x0 * s), g(y + q.y1 * s))]
+    body += [own(e) for e in d.body] + ['</g>']
+    return [own(e) for e in d.defs], body
+
+
+def quarter_elements_up(k, x, top, w, strokes=(6.0, 4.0, 2.5), prefix='pq'):
+    """The same for a drawing whose y points up: the quarter's top-left corner at (x, top)."""
+    defs, body = quarter_elements(k, x, -top, w, strokes, prefix)
+    return defs, ['<g transform="scale(1 -1)">'] + body + ['</g>']
+
+
 def complete():
     d = PropDoc('photo_complete', PHOTO, 2.0, seed=31)
     master(d)

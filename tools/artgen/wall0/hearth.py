@@ -102,7 +102,8 @@ def scene(docs, item_images=True):
     chair = W0 + '/RockingChair'
     objs.append(hotspot('LeftCupboardHotspot', (-1250, -700, 700, 700), components=[
         zoom('Left Cupboard', -1250, -700, 3.5, transparencyOffObjects=[chair], colliderOffObjects=[chair])]))
-    objs.append(hotspot('SocksHotspot', (0, -310, 1000, 340), components=[zoom('Socks', 0, -320, 3.5)]))
+    # x3: the right stocking stays clear of the inventory column.
+    objs.append(hotspot('SocksHotspot', (0, -310, 1000, 340), components=[zoom('Socks', 0, -320, 3)]))
 
     # ---- rocking chair: pivot on the floor where the rockers touch it
     objs.append(Obj('RockingChair', at('rocking_chair'), -21, sprite=S('rocking_chair', 60),

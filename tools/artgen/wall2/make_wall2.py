@@ -22,14 +22,14 @@ WALL = '/Cabin/Wall2Anchor/Wall2'
 # [idx] name, rect centre and size, position, framing centre and scale (game.md, wall 2)
 HOTSPOTS = [
     ('ClockHotspot', (1100, 100), (460, 1400), 'Clock', (1100, 100), 2.4),
-    ('GoatStatueHotspot', (-612, -250), (1000, 1100), 'Goat Statue', (-612.5439, -185.2632), 1.9),
+    ('GoatStatueHotspot', (-612, -250), (1000, 1100), 'Goat Statue', (-612.5439, -330), 1.9),
     ('AxePictureHotspot', (300, 480), (420, 420), 'Axe Picture Frame', (300, 480), 3.5),
     ('NutcrackerHotspot', (450, -330), (600, 380), 'Nutcracker', (450, -330), 4),
     ('BellHotspot', (-1300, 560), (560, 460), 'Christmas Bell', (-1300, 560), 3.5),
     ('Arm1Hotspot', (700, -760), (300, 460), 'Arm1', (700, -720), 4),
     ('RightEyeHotspot', (450, 20), (100, 70), 'Right Eye', (450, -100), 5),
 ]
-MOVES = {'ClockHotspot': (-2640, -240), 'GoatStatueHotspot': (1163.8334, 352), 'AxePictureHotspot': (-1050, -1680),
+MOVES = {'ClockHotspot': (-2640, -240), 'GoatStatueHotspot': (1163.8334, 627), 'AxePictureHotspot': (-1050, -1680),
          'NutcrackerHotspot': (-1800, 1320), 'BellHotspot': (4550, -1960), 'Arm1Hotspot': (-2800, 2880),
          'RightEyeHotspot': (-2250, 500)}
 

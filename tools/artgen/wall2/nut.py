@@ -120,10 +120,11 @@ def ruby_art():
     cx, cy = WAL[0], WAL[1] + 2
     p = Prop('ruby_in_shell', (cx - 20, cy - 20, cx + 20, cy + 20), (cx, cy), sw=2.5,
              note='The ruby between the two shell halves: a gem cut like an eye.')
-    d = poly_d([(cx - 16, cy), (cx - 8, cy + 12), (cx + 8, cy + 12), (cx + 16, cy), (cx + 8, cy - 12), (cx - 8, cy - 12)])
-    p.sil(d, PAL['fresh'], [(poly_d([(cx, cy), (cx + 16, cy), (cx + 8, cy - 12), (cx - 8, cy - 12)]), PAL['blood'], ''),
-                            (poly_d([(cx - 8, cy + 12), (cx + 2, cy + 12), (cx - 4, cy + 4)]), '#FFFFFF', 'opacity="0.55"')])
-    p.path(rrect_d(cx - 6, cy - 2.5, cx + 6, cy + 2.5, 2.5), '#0B0B10', None, 'opacity="0.8"')
+    # almond-shaped with a slit pupil, as the inventory shows it
+    d = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (f(cx - 17), f(cy), f(cx), f(cy + 13), f(cx + 17), f(cy), f(cx), f(cy - 13), f(cx - 17), f(cy))
+    p.sil(d, PAL['fresh'], [(poly_d([(cx - 17, cy), (cx + 17, cy), (cx + 17, cy - 14), (cx - 17, cy - 14)]), PAL['blood'], ''),
+                            (poly_d([(cx - 9, cy + 6), (cx + 1, cy + 8), (cx - 5, cy + 2)]), '#FFFFFF', 'opacity="0.55"')])
+    p.path(rrect_d(cx - 1.6, cy - 6.5, cx + 1.6, cy + 6.5, 1.6), '#0B0B10', None, 'opacity="0.85"')
     return p.save()
 
 

@@ -3,6 +3,7 @@
 import math
 from w3base import *
 from art_oven import _turkey
+import globe_side_photo as wall_photo  # noqa: E402  (w3base puts wall0/ on the path)
 
 ROW_X, ROW_Y = -251, 380          # BookRow origin; slot k at local x 46k
 SPINE_Y0, SPINE_Y1 = 296, 508     # books stand on the shelf board
@@ -137,14 +138,13 @@ def shelf_drawer_open():
 
 def photo_piece3():
     d = Prop('photo_piece3', (-14, 228, 74, 292))
-    d.note = 'PhotoPiece3Pickup, a torn quarter of an old photograph leaning in the open drawer.'
-    g = 'rotate(-8 30 260)'
-    d.group('transform="%s"' % g)
-    d.path('M-6,238 L64,238 L66,282 L40,284 L30,278 L16,286 L-4,282 Z', PAL['ivory'], 'h')
-    d.poly(rect_pts(2, 244, 58, 278), '#8A6446', None)
-    d.path(circle_d(36, 266, 7), '#D8CBB0')
-    d.poly([(26, 244), (46, 244), (42, 260), (30, 260)], '#3B2A20', None)
-    d.lines([[(42, 268), (48, 276)], [(46, 266), (52, 272)]], '#D8CBB0', 2)
+    d.note = ('PhotoPiece3Pickup, the bottom-left quarter of the family photo (drawn from the tree frame\'s '
+              'master) leaning in the open drawer.')
+    d.group('transform="rotate(-8 30 260)"')
+    d.poly(rect_pts(-6, 231, 66, 289), PAL['ivory'], 'h')
+    defs, body = wall_photo.quarter_elements_up(2, -2, 286, 64, strokes=(1.6, 1.0, 0.7))
+    d.defs.extend(defs)
+    d.body.extend(body)
     d.end()
     return d
 

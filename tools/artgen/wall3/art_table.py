@@ -2,6 +2,7 @@
 # the recipe card), the dolls on their shelf and the guest book on the lectern.
 import math
 from w3base import *
+import globe_side_photo as wall_photo  # noqa: E402  (w3base puts wall0/ on the path)
 
 ROW_AT = (600, -420)                     # BottleRow origin, on the table top
 BOTTLES = {3: (0, 64, 150), 8: (120, 92, 320), 5: (240, 80, 220)}   # local x, inner width, inner height h
@@ -304,13 +305,13 @@ def doll(i):
 
 def photo_piece2():
     d = Prop('photo_piece2', (908, 308, 996, 386))
-    d.note = 'PhotoPiece2Pickup, a torn quarter of the photograph propped behind the middle doll.'
+    d.note = ('PhotoPiece2Pickup, the top-right quarter of the family photo (drawn from the tree frame\'s '
+              'master) propped behind the middle doll.')
     d.group('transform="rotate(12 952 346)"')
-    d.path('M918,318 L986,318 L984,372 L960,370 L950,376 L936,368 L920,372 Z', PAL['ivory'], 'h')
-    d.poly(rect_pts(926, 326, 978, 364), '#8A6446', None)
-    d.path(circle_d(944, 352, 7), '#D8CBB0')
-    d.poly([(936, 326), (954, 326), (952, 344), (938, 344)], '#3B2A20', None)
-    d.lines([[(962, 340), (974, 358)]], '#5A3E2B', 3)
+    d.poly(rect_pts(918, 318, 986, 376), PAL['ivory'], 'h')
+    defs, body = wall_photo.quarter_elements_up(1, 922, 372, 60, strokes=(1.6, 1.0, 0.7))
+    d.defs.extend(defs)
+    d.body.extend(body)
     d.end()
     d.rim([(922, 318), (986, 330)], 0.6, 2)
     return d

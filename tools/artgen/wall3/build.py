@@ -40,7 +40,7 @@ def hotspot(name, rect, comp):
 
 # framings: (cx, cy, s), kept inside the art (|cx| <= 1920 - 1920/s, |cy| <= 1080 - 1080/s)
 FRAMES = {
-    'Back Cupboard': (25, -60, 1.8), 'Oven': (-1065, -493.333, 3), 'Oven Lever': (-1065, -230, 4),
+    'Back Cupboard': (25, -100, 1.5), 'Oven': (-1065, -493.333, 3), 'Oven Lever': (-1065, -230, 4),
     'Dolls': (900, 380, 4), 'Table': (700, -330, 2.5), 'Save': (1390, -300, 4), 'Mouse Hole': (-560, -860, 5),
     'Arm0': (-600, -720, 3), 'Back Eye': (0, 850, 6),
 }

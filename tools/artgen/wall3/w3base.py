@@ -6,6 +6,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'walls'))
+sys.path.insert(0, os.path.join(HERE, '..', 'wall0'))  # the family photo's master
 from lib import *  # noqa: E402,F401
 from hmart import content  # noqa: E402
 from hmart.scene import num, pivot_in, sprite  # noqa: E402,F401

@@ -291,9 +291,10 @@ def main(out):
     nut_shelf(doc)
     clock(doc)
     doc.comment('light: the altar candles, a red cast round the altar, the room lantern')
-    doc.glow(-612, -300, 1100, PAL['blood'], 0.16, sy=0.8)
-    doc.glow(-960, -380, 560, PAL['fire'], 0.2)
-    doc.glow(-264, -380, 560, PAL['fire'], 0.2)
+    # the red cast and the candles' pools kept small and low, so the blue wallpaper stays blue
+    doc.glow(-612, -300, 1100, PAL['blood'], 0.1, sy=0.8)
+    doc.glow(-960, -380, 380, PAL['fire'], 0.2)
+    doc.glow(-264, -380, 380, PAL['fire'], 0.2)
     vignette(doc)
     return doc.write(out, NOTE)
 

@@ -7,6 +7,9 @@ from hmart import content
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'wall3'))
 import hole_surround  # noqa: E402  (the boards round the mouse hole, shared with the HoleFrontMask prop)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'offwall'))
+from common import glyph_d  # noqa: E402  (the spirit board's own lettering)
+from spirit_board import RED as BOARD_RED  # noqa: E402
 
 NOTE = ('Wall 3, the back wall (kitchen), 3840 x 2160, one unit per world unit, pivot centre. Wall point (x, y) '
         '= SVG (x + 1920, 1080 - y); everything below is drawn in wall units inside one flipping group. Static '
@@ -263,28 +266,21 @@ def table(doc):
     doc.poly(bd, PAL['wood2'], cls='o')
     doc.poly([(1176, -434), (1424, -434), (1406, -378), (1196, -378)], '#A07C58', cls='h')
     doc.lines([[(1180, -430), (1420, -430)]], PAL['fire'], 3, 'opacity="0.55"')
-    # two arcs of tiny letters and a row of numbers, too small to read from here
-    glyphs = []
-    for row, (yc, amp, n) in enumerate(((-388, 6, 13), (-405, 5, 13))):
-        for i in range(n):
-            fr = i / float(n - 1)
-            x = 1214 + 172 * fr
+    # its real glyphs, small: the two arcs of letters (the red ones red) and the numbers,
+    # laid out as on the board itself (offwall/spirit_board.py), squeezed into the board's perspective
+    black, red = [], []
+    for row, (word, yc, amp) in enumerate((('ABCDEFGHIJKLM', -386, 5), ('NOPQRSTUVWXYZ', -403, 4))):
+        for i, ch in enumerate(word):
+            fr = i / 12.0
+            x = 1212 + 176 * fr - (row * 4) * (1 - 2 * fr)
             y = yc + amp * math.sin(math.pi * fr)
-            kind = (i * 7 + row * 3) % 4
-            if kind == 0:
-                glyphs.append([(x - 3, y - 4), (x, y + 4), (x + 3, y - 4)])
-            elif kind == 1:
-                glyphs.append([(x - 3, y + 4), (x - 3, y - 4), (x + 3, y - 4)])
-            elif kind == 2:
-                glyphs.append([(x - 3, y - 4), (x + 3, y + 4)])
-                glyphs.append([(x - 3, y + 4), (x + 3, y - 4)])
-            else:
-                glyphs.append([(x - 3, y - 4), (x - 3, y + 4), (x + 3, y), (x - 3, y - 4)])
-    for i in range(10):
-        x = 1232 + i * 15
-        glyphs.append([(x, -428), (x, -422)])
-    doc.lines(glyphs, OUT, 2.5)
-    doc.lines([[(1270, -409), (1275, -401)], [(1330, -410), (1336, -402)], [(1356, -392), (1361, -384)]], PAL['fresh'], 3)
+            (red if ch in BOARD_RED else black).append(glyph_d(ch, x, y, 9, aspect=0.62))
+    for i, ch in enumerate('1234567890'):
+        black.append(glyph_d(ch, 1226 + i * 16.6, -420, 8, aspect=0.6))
+    for d in black:
+        doc.path(d, 'none', None, 'stroke="#0B0B10" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"')
+    for d in red:
+        doc.path(d, 'none', None, 'stroke="#8C0F0F" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"')
     doc.path(circle_d(1192, -386, 7), OUT)
     doc.path(circle_d(1410, -386, 7), 'none', None, 'stroke="#0B0B10" stroke-width="3"')
     doc.end()
@@ -417,7 +413,10 @@ def main(out):
     lectern(doc)
     wall_lamp(doc)
     doc.comment('light: the wall lamp, the room lantern, the hearth behind the right wall')
-    doc.glow(1426, 120, 760, PAL['fire'], 0.22)
+    # the lamp's pool lifts the paper in its own blue and keeps the warm colour near the flame, so
+    # the wallpaper stays blue round it, in the overview as in the close-ups
+    doc.glow(1426, 120, 760, '#2E4057', 0.3)
+    doc.glow(1426, 160, 330, PAL['fire'], 0.2)
     doc.glow(1100, -300, 900, PAL['fire'], 0.08, sy=0.7)
     vignette(doc, warm_side=1)
     doc.comment('boards round the mouse hole, exactly as the HoleFrontMask prop draws them')
