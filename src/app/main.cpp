@@ -4,6 +4,8 @@
 //     hollowmere                  the installed content (../share/hollowmere/content beside the
 //                                 binary), else the source tree's
 //     hollowmere --content DIR    another content folder, for development
+//     hollowmere --verbose        the game's debug log on standard error too (it always goes to the
+//                                 log file in the data directory); without it, only problems
 //
 // A scene file that cannot be loaded stops the start-up with its one message on standard error and
 // exit code 1, before the data directory or the log file is touched.
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kUsage = "usage: hollowmere [--content DIR]\n";
+const char* kUsage = "usage: hollowmere [--content DIR] [--verbose]\n";
 
 // The installed content beside the binary, else the source tree's.
 fs::path DefaultContent() {
@@ -41,6 +43,7 @@ fs::path DefaultContent() {
 struct Arguments {
     fs::path content;
     bool help = false;
+    bool verbose = false;
 };
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
@@ -48,6 +51,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             args.content = argv[++i];
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            args.verbose = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             args.help = true;
         } else {
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
     try {
         // The sounds are synthesised beside the window's opening and the scene's loading; what
         // plays one before it is done waits for it.
-        GameStart game(args->content, registry);
+        GameStart game(args->content, registry, args->verbose);
         if (!game.Load()) return 1;
         Engine& engine = game.GetEngine();
         while (!engine.QuitRequested()) {

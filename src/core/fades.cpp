@@ -156,6 +156,12 @@ Routine GameManager::FadeOutSteps(Ref<GameManager> controller, Ref<GameObject> f
 
 void GameManager::FadeOutActiveOffFade() { fade->Hide(); }
 
+void GameManager::FadeCut() {
+    CancelCalls("FadeOutActiveOffFade");
+    fade->SetTint(kTransparent);
+    fade->Hide();
+}
+
 void GameManager::CameraMove(float x, float y, float time) { StartRoutine("CameraMoveFade", CameraMoveFade(x, y, time)); }
 
 // Runs on the controller only, so it may use the controller itself.

@@ -145,6 +145,10 @@ public:
     Routine FadeIn(float time);
     // Brings the screen back; the overlay is hidden by a call on the controller `time` seconds later.
     Routine FadeOut(float time);
+    // The screen back at once, as at the end of a FadeOut: the overlay transparent and hidden, and a
+    // FadeOut's pending hide dropped (it would otherwise cut short the next FadeIn). The fade routines
+    // themselves are their hosts' to stop.
+    void FadeCut();
     // Linear fades write white; the smooth-step ones keep the object's colour.
     static Routine ObjectFadeIn(Ref<GameObject> gameObject, float lerpTime);
     static Routine ObjectFadeIn(Ref<GameObject> gameObject, float lerpTime, bool colliderOff);

@@ -162,6 +162,14 @@ void InventoryScript::OnPointerClick() {
     TurnEyes(gm);
 }
 
+bool InventoryScript::AnswersPointer() const {
+    const GameManager* gm = GameManager::instance;
+    if (!gm || number < 0 || number >= Inventory::kSlots) return true;  // the click will say what is wrong
+    const Inventory& inv = gm->inventory;
+    if (choise) return inv.inventorySelectInt == number;
+    return inv.inventorySelectString.has_value() || inv.haveItem[number].has_value();
+}
+
 void InventoryScript::Select(GameManager& gm, int n) {
     Inventory& inv = gm.inventory;
     inv.inventorySelectInt = n;

@@ -181,6 +181,8 @@ public:
     }
 
     void OnPointerClick() override;
+    // An empty slot with nothing selected, or another slot's highlight, does nothing for a click.
+    bool AnswersPointer() const override;
 
 private:
     void Select(GameManager& gm, int n);

@@ -2,8 +2,18 @@
 
 #include "menus/menu_support.h"
 
+namespace {
+constexpr float kDimmed = 0.4f;  // opacity of a button that does nothing
+}  // namespace
+
+void MoreGames::OnFirstFrame() {
+    if (!Address().empty()) return;
+    Object().SetTint({1, 1, 1, kDimmed});
+    if (TextLabel* label = Object().FindLabel()) label->color.a = kDimmed;
+}
+
 void MoreGames::OnPointerClick() {
-    game::EngineOf(*this).GetScreen().OpenURL(steamManager->ActiveSelf() ? steamUrl : appStoreUrl);
+    if (!Address().empty()) game::EngineOf(*this).GetScreen().OpenURL(Address());
 }
 
 void OpenURL::OnPointerClick() { game::EngineOf(*this).GetScreen().OpenURL(url); }

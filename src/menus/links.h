@@ -9,7 +9,8 @@
 #include "platform/ref.h"
 #include "platform/scene_object.h"
 
-// The title's more-games button: the store page of the build being played.
+// The title's more-games button: the store page of the build being played. Without an address for
+// this build it does nothing, so it is dimmed and the pointer shows no hand over it.
 class MoreGames final : public Component {
 public:
     Ref<GameObject> steamManager;  // shown only in the desktop store build
@@ -22,7 +23,12 @@ public:
         f("appStoreUrl", appStoreUrl);
     }
 
+    void OnFirstFrame() override;
     void OnPointerClick() override;
+    bool AnswersPointer() const override { return !Address().empty(); }
+
+private:
+    const std::string& Address() const { return steamManager->ActiveSelf() ? steamUrl : appStoreUrl; }
 };
 
 // A link button.

@@ -10,6 +10,13 @@ constexpr float kMiddleTextSize = 80;         // the middle text's usual font si
 constexpr float kLoadFadeIn = 2, kLoadFadeOut = 3;  // seconds
 constexpr float kQuickFade = 0.15f;           // seconds each way
 constexpr int kProgressSlot = 1, kOptionsSlot = 0;
+
+// Text 7 of the current language. Stored texts write their line breaks as a backslash and an n; the
+// introduction has several.
+std::string IntroductionText() {
+    const GameManager& gm = game::Controller();
+    return GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[kIntroductionText]);
+}
 }  // namespace
 
 // ---- start of the scene --------------------------------------------------------------------------
@@ -34,6 +41,12 @@ void GamePlay::OnPointerClick() {
     else StartRoutine("NewGame", NewGame());
 }
 
+void GamePlay::OnFrame() {
+    if (RunningRoutines("NewGame") == 0) return;
+    const Input& input = game::InputOf(*this);
+    if (input.PointerWentDown() || input.KeyWentDown(Key::Escape)) SkipIntroduction();
+}
+
 void GamePlay::ActiveOnOffObjects() {
     for (auto& o : onObjects) GameManager::ActiveOn(o);
     for (auto& o : offObjects) GameManager::ActiveOff(o);
@@ -42,6 +55,9 @@ void GamePlay::ActiveOnOffObjects() {
 // The controller is fetched again after every wait: nothing of it is held across a frame.
 Routine GamePlay::NewGame(bool screenIsBlack) {
     const float textTime = textFadeInTime + textDelayTime + textFadeOutTime;
+    musicLevel_ = AudioManager::Instance().BGMLevel();
+    middleTextAt_ = game::Controller().middleText->owner->LocalPosition();
+    inRoom_ = false;
     // The title music fades away with the screen, stays silent through the introduction, and comes
     // back (as the room's music by then) over bgmFadeOutTime.
     if (!screenIsBlack) StartRoutine(game::Controller().FadeIn(startFadeInTime));
@@ -50,11 +66,7 @@ Routine GamePlay::NewGame(bool screenIsBlack) {
 
     Ref<TextLabel> middle = game::Controller().middleText;
     middle->fontSize = float(textSize);
-    {
-        // Stored texts write their line breaks as a backslash and an n; the introduction has several.
-        const GameManager& gm = game::Controller();
-        middle->SetText(GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[kIntroductionText]));
-    }
+    middle->SetText(IntroductionText());
     StartRoutine(GameManager::StartShake(Ref<GameObject>(middle->owner), kShakeAmount, kShakeAmount, kShakeCycle, textTime));
     StartRoutine(GameManager::TextFadeIn(middle, textFadeInTime));
     co_await Seconds(textFadeInTime + textDelayTime);
@@ -62,16 +74,36 @@ Routine GamePlay::NewGame(bool screenIsBlack) {
     StartRoutine(GameManager::TextFadeOut(middle, textFadeOutTime));
     co_await Seconds(textFadeOutTime + startDelayTime2);
 
-    AudioManager::Instance().BGMPlay(menus::kRoomMusic);
-    middle->fontSize = kMiddleTextSize;
-    game::Controller().CameraMove(1, 0);
-    ActiveOnOffObjects();
-    game::Controller().ScreenArrowMiddle();
+    EnterRoom();
     co_await Seconds(startDelayTime3);
 
     StartRoutine(game::Controller().FadeOut(startFadeOutTime));
     co_await Seconds(startFadeOutTime);
 
+    DataManager::Instance().SaveData(kProgressSlot);
+}
+
+void GamePlay::EnterRoom() {
+    inRoom_ = true;
+    AudioManager::Instance().BGMPlay(menus::kRoomMusic);
+    game::Controller().middleText->fontSize = kMiddleTextSize;
+    game::Controller().CameraMove(1, 0);
+    ActiveOnOffObjects();
+    game::Controller().ScreenArrowMiddle();
+}
+
+// Every fade, shake and music dip of the introduction runs on this component, so stopping them all
+// leaves each where it was; what they would have ended on is set here instead.
+void GamePlay::SkipIntroduction() {
+    StopAllRoutines();
+    GameManager& gm = game::Controller();
+    Ref<TextLabel> middle = gm.middleText;
+    middle->SetText(IntroductionText());
+    middle->SetColor({1, 1, 1, 0});
+    middle->owner->SetLocalPosition(middleTextAt_);
+    if (!inRoom_) EnterRoom();
+    AudioManager::Instance().BGMSoundVolume(musicLevel_);
+    gm.FadeCut();
     DataManager::Instance().SaveData(kProgressSlot);
 }
 

@@ -27,7 +27,8 @@ public:
 };
 
 // The play button. Every step of its sequences runs on this component, so the button must stay shown
-// while they run (the title is left behind off-screen, not hidden).
+// while they run (the title is left behind off-screen, not hidden). A click or Escape during the new
+// game's introduction skips it: the game is left exactly as the introduction leaves it, saved.
 class GamePlay final : public Component {
 public:
     bool fast = false;            // a quick start: no introduction, and nothing is loaded or saved
@@ -47,6 +48,7 @@ public:
     template <class F> void Declare(F& f);
 
     void OnPointerClick() override;
+    void OnFrame() override;
 
     void ActiveOnOffObjects();
 
@@ -55,6 +57,17 @@ public:
     Routine NewGame(bool screenIsBlack = false);
     Routine LoadGame();
     Routine Fast();
+
+private:
+    // Step 4 of the introduction: the room's music, the camera in the room, the game's objects, arrow
+    // mode Middle.
+    void EnterRoom();
+    void SkipIntroduction();
+
+    // What the introduction found when it began, for a skip to leave behind.
+    float musicLevel_ = 0;  // volume scale
+    Vec3 middleTextAt_{};   // the shaken text's place
+    bool inRoom_ = false;   // step 4 has run
 };
 
 template <class F> void GamePlay::Declare(F& f) {

@@ -49,6 +49,9 @@ public:
     virtual void OnPointerDrag() {}
     virtual void OnPointerClick() {}
     virtual void OnPointerUp() {}
+    // False where this one, as the scene set it up, does nothing for a click its class would answer
+    // (a link with no address), so that the pointer promises nothing over it.
+    virtual bool AnswersPointer() const { return true; }
 
     // Routines hosted by this component. Starting one on a component whose object is not active in
     // hierarchy does nothing (a diagnostic says so) and returns an empty handle.

@@ -38,6 +38,8 @@ struct ComponentType {
     std::vector<SettingValue> (*values)(Component&);
     // The class (or a base between it and Component) answers a click.
     bool reactsToClicks = false;
+    // It answers the button going down (a drag's grab, a hold): a click reaches it as well.
+    bool reactsToPresses = false;
     std::vector<FixedUse> fixedUses;
     // Operations taking one float, by the names scene settings use ("BGMSoundVolume").
     using FloatOperation = std::function<void(Component&, float)>;
@@ -64,6 +66,9 @@ std::string Demangle(const char* mangled);
 template <class T> constexpr bool ReactsToClicks() {
     if constexpr (requires { T::kReactsToClicks; }) return T::kReactsToClicks;
     else return !std::is_same_v<decltype(&T::OnPointerClick), void (Component::*)()>;
+}
+template <class T> constexpr bool ReactsToPresses() {
+    return !std::is_same_v<decltype(&T::OnPointerDown), void (Component::*)()>;
 }
 }  // namespace fields
 
@@ -102,6 +107,7 @@ template <class T> ComponentType& ComponentType::Of() {
             return walker.Finish();
         },
         fields::ReactsToClicks<T>(),
+        fields::ReactsToPresses<T>(),
         {},
         {}};
     return type;

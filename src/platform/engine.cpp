@@ -82,6 +82,7 @@ void Engine::Frame() {
     clock_->delta = delta;
     clock_->now += delta;
 
+    if (input_.KeyWentDown(Key::FullScreen)) backend_.GetScreen().ToggleFullScreen();
     DispatchPointer();
     RunFirstFrames();
     RunFrames();
@@ -164,6 +165,15 @@ GameObject* Engine::HitTest(Vec2 world) const {
 }
 
 GameObject* Engine::HitTestScreen(Vec2 screenPoint) const {
+    // The bars beside a fitted picture are no part of it. A point off the window altogether (a test's
+    // click at the centre of a collider that reaches past the picture's edge) maps on as before.
+    if (const GameObject* camObj = const_cast<Scene&>(scene_).MainCamera()) {
+        const Screen& screen = const_cast<Backend&>(backend_).GetScreen();
+        const float* v = camObj->FindCamera()->viewport;
+        const float x = screenPoint.x / float(screen.Width()), y = screenPoint.y / float(screen.Height());
+        const bool inWindow = x >= 0 && x <= 1 && y >= 0 && y <= 1;
+        if (inWindow && (x < v[0] || x > v[0] + v[2] || y < v[1] || y > v[1] + v[3])) return nullptr;
+    }
     Vec3 w = ScreenToWorld(screenPoint, 0);
     return HitTest({w.x, w.y});
 }
@@ -192,6 +202,16 @@ Vec2 Engine::WorldToScreen(Vec3 w) const {
     float nx = (w.x - c.x) / Camera::kViewWidth + 0.5f;
     float ny = 0.5f - (w.y - c.y) / Camera::kViewHeight;
     return {cam.viewport[0] * sw + nx * cam.viewport[2] * sw, cam.viewport[1] * sh + ny * cam.viewport[3] * sh};
+}
+
+bool Engine::TargetAt(Vec2 screenPoint) const {
+    const GameObject* hit = HitTestScreen(screenPoint);
+    if (!hit) return false;
+    for (int i = 0; i < hit->ComponentCount(); ++i) {
+        const Component& c = hit->ComponentAt(i);
+        if (c.shown_ && (c.Type().reactsToClicks || c.Type().reactsToPresses) && c.AnswersPointer()) return true;
+    }
+    return false;
 }
 
 void Engine::SendPointer(GameObject* target, void (Component::*hook)()) {

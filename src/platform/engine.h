@@ -3,7 +3,8 @@
 // bottom (Time, Debug, Random) and through its objects and components.
 //
 // One frame (Frame()):
-//   1. Poll the backend: events, pointer, keys, frame time.
+//   1. Poll the backend: events, pointer, keys, frame time. Key::FullScreen going down toggles the
+//      screen's full screen here, before anything reads the screen's size.
 //   2. Pointer dispatch: the nearest enabled collider under the pointer (smallest world z; ties go to
 //      the higher draw order, then to the later object in hierarchy order) is the hit object. Enter
 //      and leave when it changes; press when the button went down (the hit object becomes the pressed
@@ -72,13 +73,19 @@ public:
     void Frame();
     bool QuitRequested() { return GetScreen().QuitRequested(); }
 
-    // Pointer and camera helpers.
+    // Pointer and camera helpers. A window point outside the main camera's viewport (on the bars
+    // that keep the picture 16:9) hits nothing, though the world goes on beyond the picture's edge.
     GameObject* HitTest(Vec2 worldPoint) const;
     GameObject* HitTestScreen(Vec2 screenPoint) const;
     // A window point to the world at `depth` units in front of the main camera.
     Vec3 ScreenToWorld(Vec2 screenPoint, float depth) const;
     Vec2 WorldToScreen(Vec3 world) const;
     GameObject* PointerTarget() const { return hovered_.Get(); }
+    // Whether a click at a window point would reach something that answers it: the click's own hit
+    // test, then a shown component of the object hit whose class answers a click or a press and that
+    // says it does. The backend shows the pointing hand where the pointer is over one.
+    bool TargetAt(Vec2 screenPoint) const;
+    bool PointerOverTarget() const { return TargetAt(input_.PointerPosition()); }
 
     // Runs a callback of `c`, turning a ContentError into one diagnostic line.
     template <class F> void Guard(Component& c, F&& callback) {

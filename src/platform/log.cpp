@@ -22,8 +22,8 @@ void Logs::Keep(std::vector<std::string>& lines) {
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + long(kMaxLines / 2));
 }
 
-void Logs::Emit(const std::string& line) {
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+void Logs::Emit(const std::string& line, bool problem) {
+    if (echo_ && (problem || verbose_)) std::fprintf(stderr, "%s\n", line.c_str());
     if (file_) {
         std::fprintf(file_, "%s\n", line.c_str());
         std::fflush(file_);
@@ -33,14 +33,20 @@ void Logs::Emit(const std::string& line) {
 void Logs::Debug(std::string_view note) {
     Keep(debug_);
     debug_.emplace_back(note);
-    Emit(debug_.back());
+    Emit(debug_.back(), false);
 }
 
 void Logs::Diagnostic(std::string_view subsystem, std::string_view text) {
     std::string line = std::string(subsystem) + ": " + std::string(text);
     Keep(diagnostics_);
     diagnostics_.push_back(line);
-    Emit(line);
+    Emit(line, true);
+}
+
+void Logs::Note(std::string_view subsystem, std::string_view text) {
+    Keep(notes_);
+    notes_.push_back(std::string(subsystem) + ": " + std::string(text));
+    Emit(notes_.back(), false);
 }
 
 bool Logs::Contains(std::string_view text) const {
@@ -58,6 +64,7 @@ bool Logs::DiagnosticContains(std::string_view text) const {
 void Logs::Clear() {
     debug_.clear();
     diagnostics_.clear();
+    notes_.clear();
 }
 
 namespace Debug {

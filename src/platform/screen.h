@@ -11,6 +11,9 @@ public:
     virtual int Height() const = 0;
     virtual void SetResolution(int width, int height, bool fullScreen) = 0;
     virtual bool FullScreen() const = 0;
+    // F11 or Alt+Enter: windowed, to full screen; in full screen, back to the window's size when
+    // full screen was entered (the one a resolution button or the player's dragging gave it).
+    virtual void ToggleFullScreen() = 0;
     // Opens a web address in the player's browser (never through a shell).
     virtual void OpenURL(std::string_view url) = 0;
     virtual void Quit() = 0;

@@ -87,6 +87,72 @@ TEST(ShippedContent, TheFirstStartKeepsTheDisplaysSizeAndItsFirstClicksLand) {
     }
 }
 
+// Where the picture shows the world point `world` on a screen of width x height pixels, worked out
+// from the 16:9 fit (bars above and below a narrower screen, left and right of a wider one) rather
+// than asked of the engine.
+Vec2 PixelOf(Vec2 world, Vec2 camera, int width, int height) {
+    const float r = (float(width) / float(height)) / (16.0f / 9.0f);
+    const float vw = r < 1 ? 1 : 1 / r, vh = r < 1 ? r : 1;
+    const float vx = (1 - vw) / 2, vy = (1 - vh) / 2;
+    return {(vx + ((world.x - camera.x) / 3840 + 0.5f) * vw) * float(width),
+            (vy + (0.5f - (world.y - camera.y) / 2160) * vh) * float(height)};
+}
+
+// F11 (or Alt+Enter) from every size the resolution buttons give, on a 16:9 display and a 16:10 one:
+// full screen covers the display with the picture fitted to it and the clicks mapped to that picture;
+// a second press gives back the very window it left, picture and clicks fitted to it again.
+TEST(ShippedContent, TheFullScreenToggleFitsPictureAndClicksBothWaysFromEveryResolution) {
+    struct Button { const char* name; int width, height; bool fullScreen; };
+    const Button buttons[] = {{"Res0", 0, 0, true}, {"Res1", 1920, 1080, false}, {"Res2", 1600, 900, false}, {"Res3", 1280, 720, false}};
+    for (auto [displayWidth, displayHeight] : {std::pair{1920, 1080}, {1920, 1200}}) {
+        for (const Button& button : buttons) {
+            SCOPED_TRACE(std::string(button.name) + " on a display of " + std::to_string(displayWidth) + " x " +
+                         std::to_string(displayHeight));
+            ShippedGame shipped({.headless = {.width = displayWidth, .height = displayHeight}});
+            HeadlessGame& game = shipped.game;
+            game.Click(kEnglish);
+            game.Advance(0.1);
+            game.Click(kEnglish);
+            game.Advance(2);
+            game.Click("/Screens/Title/OptionIcon");
+            game.Advance(0.5);
+            game.Click(std::string("/Main Camera/Options/Resolutions/") + button.name);
+            game.Click("/Main Camera/Options/Close");
+            game.Advance(0.5);
+            // Full screen (the first start's) left for a window takes the window's size before it.
+            const int width = button.fullScreen ? displayWidth : button.width;
+            const int height = button.fullScreen ? displayHeight : button.height;
+            ASSERT_EQ(game.screen().FullScreen(), button.fullScreen);
+
+            const Vec2 camera{-3840, 0};
+            const Vec2 play = game.ScreenPointOf(kPlay);  // only to find the button's world point
+            const Vec3 playWorld = game.engine().ScreenToWorld(play, 0);
+            auto expectFitted = [&](int w, int h, bool full, const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(game.screen().FullScreen(), full);
+                EXPECT_EQ(game.screen().Width(), w);
+                EXPECT_EQ(game.screen().Height(), h);
+                const Vec2 at = PixelOf({playWorld.x, playWorld.y}, camera, w, h);
+                EXPECT_EQ(game.engine().HitTestScreen(at), &game.Object(kPlay)) << at.x << ", " << at.y;
+                // A bar above and below the picture on the 16:10 display takes no clicks.
+                if (float(w) / float(h) < 16.0f / 9.0f - 0.01f) {
+                    EXPECT_EQ(game.engine().HitTestScreen({float(w) / 2, 2}), nullptr);
+                }
+            };
+            for (int press = 0; press < 3; ++press) {
+                game.Key(Key::FullScreen);
+                const bool full = (press % 2 == 0) != button.fullScreen;
+                if (full) expectFitted(displayWidth, displayHeight, true, "in full screen");
+                else expectFitted(width, height, false, "back in the window");
+            }
+            // The click itself, where the picture shows Play: the new game begins.
+            game.ClickScreen(PixelOf({playWorld.x, playWorld.y}, camera, game.screen().Width(), game.screen().Height()));
+            EXPECT_TRUE(game.Object("/Main Camera/Fade").ActiveSelf());
+            EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST(ShippedContent, FirstRunGoesFromTheLanguageScreenThroughTheIntroductionIntoTheRoom) {
     ShippedShell g;
     EXPECT_EQ(g.Faults(), std::vector<std::string>{});

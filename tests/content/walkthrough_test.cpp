@@ -58,6 +58,14 @@ TEST(Walkthrough, TheFirstNightEveryViewInAndOutThenContinued) {
     Play("continue.txt", saved);
 }
 
+// The options panel over the title and over the room: nothing behind it answers a click.
+TEST(Walkthrough, TheOpenOptionsPanelTakesEveryClickBehindIt) {
+    ShippedGame shipped;
+    EXPECT_EQ(Script("options_backdrop.txt").Run(shipped.game, nullptr, CheckExpectation), 0);
+    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
+    EXPECT_FALSE(shipped.game.screen().quit) << "the title's Quit was clicked behind the panel";
+}
+
 // The save files a walk starts from: those of the folder its "# data: DIR" line names.
 Files StartingFiles(const std::string& name) {
     Files files;
@@ -79,7 +87,8 @@ std::vector<std::string> PuzzleWalks() {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(kWalks, ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".txt" && name != "first_night.txt" && name != "continue.txt")
+        const bool shell = name == "first_night.txt" || name == "continue.txt" || name == "options_backdrop.txt";
+        if (entry.path().extension() == ".txt" && !shell)
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

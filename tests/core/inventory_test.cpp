@@ -253,11 +253,33 @@ TEST(Inventory, ItemImagesShowAndHideWithTheirSlotsPage) {
     f.gm().RemoveItem(fixtures::kFixtureItems[1].key, Ref<GameObject>(f.Image(fixtures::kFixtureItems[1].key)));
     page2.Show();
     f.game.Advance(1);
+    // The second page in view for the click that selects slot 5, as paging leaves the panel, then back.
+    GameObject& panel = f.Obj(fixtures::kPanel);
+    const Vec3 rest = panel.LocalPosition();
+    panel.SetLocalPosition(rest - Vec3{GameManager::SlotPosition(5, 0).x, 0, 0});
     f.Select(5);
+    panel.SetLocalPosition(rest);
     f.game.Click(fixtures::FramePath(1));
     f.game.Step();
     page2.Hide();
     EXPECT_EQ(f.inv().itemImages[1], &sixth);
     EXPECT_TRUE(sixth.ActiveInHierarchy());
     EXPECT_EQ(sixth.LocalPosition(), GameManager::SlotPosition(1, -3));
+}
+
+// The pointing hand over a slot promises only what a click there does: select a held item, move the
+// selected one into an empty slot, or put the selection down again. An empty slot with nothing
+// selected does nothing, and shows no hand.
+TEST(Inventory, TheHandShowsOverASlotOnlyWhenAClickThereDoesSomething) {
+    InventoryFixture f;
+    f.game.Advance(1);
+    auto hand = [&](const std::string& path) { return f.game.engine().TargetAt(f.game.ScreenPointOf(path)); };
+    EXPECT_FALSE(hand(fixtures::FramePath(0))) << "empty, nothing selected";
+    f.GiveFirst(1);
+    EXPECT_TRUE(hand(fixtures::FramePath(0))) << "holds an item to select";
+    EXPECT_FALSE(hand(fixtures::FramePath(1)));
+    f.Select(0);
+    f.game.Step();
+    EXPECT_TRUE(hand(fixtures::ChosenPath(0))) << "the selection, to put down";
+    EXPECT_TRUE(hand(fixtures::FramePath(1))) << "an empty slot to move the selection to";
 }

@@ -40,6 +40,7 @@ struct MenuSetup {
     bool desktop = true;  // /SteamManager shown
     bool fast = false;    // GamePlay.fast
     int width = 1920, height = 1080;
+    std::string storeUrl = "https://store.example/hollowmere";  // the more-games button's desktop address
 };
 
 // When the new game's steps begin, in seconds from the click.
@@ -157,7 +158,7 @@ inline std::string MenuSceneJson(const MenuSetup& setup) {
         {{"name", "FadeCover"}, {"active", false}}, {{"name", "Snow"}},
         Button("Play", {0, -200}, {play}),
         Button("More", {0, -400}, {{{"type", "MoreGames"}, {"steamManager", "/SteamManager"},
-                                    {"steamUrl", "https://store.example/hollowmere"}, {"appStoreUrl", "https://apps.example/hollowmere"}}}),
+                                    {"steamUrl", setup.storeUrl}, {"appStoreUrl", "https://apps.example/hollowmere"}}}),
         Button("Link", {-1600, 900}, {{{"type", "OpenURL"}, {"url", "https://hollowmere.example/news"}}}),
         Button("Quit", {0, -600}, {{{"type", "GameQuit"}}}),
         Button("Icon", {1600, 900}, {{{"type", "OptionIcon"}, {"option", "/Main Camera/Options"}}}),

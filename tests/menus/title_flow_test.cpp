@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "menu_fixture.h"
 
 using fixtures::Files;
@@ -67,13 +69,12 @@ TEST(TitleFlow, ANewGamePlaysTheIntroductionBehindTheFadeAndSavesAtItsEnd) {
     EXPECT_TRUE(g.game.Played("sfx/11"));
     EXPECT_TRUE(g.Obj("/Main Camera/Fade").ActiveSelf());
 
-    // Clicks never reach the scene from the first step to the fifth: one try inside each step.
+    // The screen fade stands in front of the scene from the first step to the fifth: one look inside each.
     TextLabel& middle = g.Obj("/Main Camera/Texts/Middle").Label();
     for (double at : {0.1, IntroductionTimes::text + 0.1, IntroductionTimes::textOut + 0.1, IntroductionTimes::room + 0.1,
                       IntroductionTimes::fadeOut + 0.1, IntroductionTimes::saved - 0.1}) {
         AdvanceTo(g, start, at);
-        g.ClickEmpty();
-        EXPECT_EQ(g.ProbeClicks(), 0) << "at " << at << " s";
+        EXPECT_EQ(g.game.engine().HitTestScreen({20, 20}), &g.Obj("/Main Camera/Fade")) << "at " << at << " s";
         if (at > IntroductionTimes::text && at < IntroductionTimes::room) {
             // Text 7 of the chosen language (Korean), with its line break, at the introduction's size;
             // the music is silent behind it.
@@ -105,6 +106,73 @@ TEST(TitleFlow, ANewGamePlaysTheIntroductionBehindTheFadeAndSavesAtItsEnd) {
     g.ClickEmpty();
     EXPECT_EQ(g.ProbeClicks(), 1);
     EXPECT_TRUE(g.game.log().Diagnostics().empty()) << g.game.log().Diagnostics()[0];
+}
+
+namespace {
+
+// To a thousandth, and never "-0".
+std::string Num(float v) { return std::to_string(std::round(v * 1000) / 1000 + 0.0f); }
+
+// What the introduction leaves behind, one "what: value" line each, so that a mismatch prints itself.
+std::vector<std::string> AfterTheIntroduction(MenuGame& g) {
+    const TextLabel& middle = g.Obj("/Main Camera/Texts/Middle").Label();
+    const Vec3 at = g.Obj("/Main Camera/Texts/Middle").LocalPosition();
+    std::vector<std::string> state = {
+        "save1: " + g.game.storage().Read("save1").value_or("(none)"),
+        "camera: " + Num(g.Camera().x) + " " + Num(g.Camera().y),
+        "fade shown: " + std::to_string(g.Obj("/Main Camera/Fade").ActiveSelf()),
+        "fade alpha: " + Num(g.Obj("/Main Camera/Fade").Tint().a),
+        "middle text: " + middle.text,
+        "middle alpha: " + Num(middle.color.a),
+        "middle size: " + Num(middle.fontSize),
+        "middle at: " + Num(at.x) + " " + Num(at.y),
+        "music: " + Num(g.MusicDecibels()),
+        "room music: " + std::to_string(g.game.Played("bgm/1")),
+        "HUD: " + std::to_string(g.Obj("/GameHUD").ActiveSelf()),
+        "snow: " + std::to_string(g.Obj("/Title/Snow").ActiveSelf()),
+    };
+    for (int i = 0; i < 6; ++i) state.push_back("arrow " + std::to_string(i) + ": " + Num(g.gm().screenArrow[i]->Tint().a));
+    return state;
+}
+
+}  // namespace
+
+// A click or Escape at any step of the introduction ends it at once, in the state and with the save
+// that playing it out gives; the skipping click reaches nothing, and nothing of the introduction
+// comes back later (the screen fade's delayed hide, a shake, the music's return).
+TEST(TitleFlow, AClickOrEscapeSkipsTheIntroductionToTheStateItEndsIn) {
+    std::vector<std::string> expected;
+    {
+        // One game at a time: the first audio manager of the process is the one that stays.
+        MenuGame played({.files = {{"save0", fixtures::KoreanOptions()}}});
+        played.game.Step(3);
+        played.game.Click("/Title/Play");
+        played.game.Advance(IntroductionTimes::saved + 0.1);
+        expected = AfterTheIntroduction(played);
+        ASSERT_TRUE(played.Exists("save1"));
+    }
+
+    for (bool escape : {false, true}) {
+        for (double at : {0.1, IntroductionTimes::text + 0.1, IntroductionTimes::text + 0.93, IntroductionTimes::textOut + 0.1,
+                          IntroductionTimes::room + 0.1, IntroductionTimes::fadeOut + 0.1}) {
+            SCOPED_TRACE(std::string(escape ? "Escape" : "a click") + " at " + std::to_string(at) + " s");
+            MenuGame g({.files = {{"save0", fixtures::KoreanOptions()}}});
+            g.game.Step(3);
+            g.game.Click("/Title/Play");
+            const double start = Time::Now();
+            AdvanceTo(g, start, at);
+            ASSERT_FALSE(g.Exists("save1"));
+            if (escape) g.game.Key(Key::Escape);
+            else g.ClickEmpty();
+            EXPECT_EQ(AfterTheIntroduction(g), expected);
+            EXPECT_EQ(g.ProbeClicks(), 0) << "the skipping click is the introduction's";
+            g.game.Advance(IntroductionTimes::saved);
+            EXPECT_EQ(AfterTheIntroduction(g), expected) << "the introduction came back";
+            g.ClickEmpty();
+            EXPECT_EQ(g.ProbeClicks(), 1) << "nothing is left blocking the screen";
+            EXPECT_TRUE(g.game.log().Diagnostics().empty()) << g.game.log().Diagnostics()[0];
+        }
+    }
 }
 
 TEST(TitleFlow, ContinueLoadsTheSaveAndAQuickStartNeverLoadsNorSaves) {
@@ -172,9 +240,8 @@ TEST(TitleFlow, AnUnreadableSaveTurnsTheContinueIntoANewGame) {
     EXPECT_GE(g.Obj("/Main Camera/Fade").Tint().a, 1);
     for (double at : {IntroductionTimes::textOut + 0.1, IntroductionTimes::fadeOut + 0.1}) {
         AdvanceTo(g, failed, at);
-        g.ClickEmpty();
+        EXPECT_EQ(g.game.engine().HitTestScreen({20, 20}), &g.Obj("/Main Camera/Fade")) << "at " << at << " s";
     }
-    EXPECT_EQ(g.ProbeClicks(), 0);
     AdvanceTo(g, failed, IntroductionTimes::saved + 0.05);
     EXPECT_EQ(g.Camera().x, kRoomX);
     EXPECT_FALSE(g.Obj("/Main Camera/Fade").ActiveSelf());
@@ -209,5 +276,22 @@ TEST(TitleFlow, LinksOpenTheirAddressesAndTheStoreLinkFollowsTheBuild) {
         g.game.Step(3);
         g.game.Click(c.button);
         EXPECT_EQ(g.game.screen().urls, std::vector<std::string>{c.url});
+    }
+}
+
+// A more-games button with no address for its build does nothing, and looks it: dimmed, with no hand
+// over it. With one, it is a button like the others.
+TEST(TitleFlow, AMoreGamesButtonWithNoAddressIsDimmedAndShowsNoHand) {
+    for (bool address : {true, false}) {
+        SCOPED_TRACE(address ? "an address" : "no address");
+        MenuGame g({.files = {{"save0", fixtures::KoreanOptions()}}, .storeUrl = address ? "https://store.example/hollowmere" : ""});
+        g.game.Step(3);
+        GameObject& more = g.Obj("/Title/More");
+        EXPECT_EQ(g.game.engine().TargetAt(g.game.ScreenPointOf("/Title/More")), address);
+        EXPECT_EQ(more.Tint().a < 1, !address);
+        g.game.Click("/Title/More");
+        EXPECT_EQ(g.game.screen().urls.size(), address ? 1u : 0u);
+        EXPECT_TRUE(g.game.log().Diagnostics().empty()) << g.game.log().Diagnostics()[0];
+        EXPECT_TRUE(g.game.engine().TargetAt(g.game.ScreenPointOf("/Title/Play"))) << "the other buttons are targets";
     }
 }

@@ -114,6 +114,84 @@ TEST(Pointer, ViewportMapsScreenPointsInsideItsRectangle) {
     EXPECT_NEAR(top.y, 1080, 1e-3);
 }
 
+namespace {
+// Components that answer the pointer in each way it can be answered, or say they do not.
+class Clicked : public Component {
+public:
+    int clicks = 0;
+    void OnPointerClick() override { ++clicks; }
+};
+class Pressed : public Component {
+public:
+    void OnPointerDown() override {}
+};
+class Hovered : public Component {
+public:
+    void OnPointerEnter() override {}
+    void OnPointerExit() override {}
+};
+class NoAddress : public Component {
+public:
+    void OnPointerClick() override {}
+    bool AnswersPointer() const override { return false; }
+};
+
+// Camera at the origin on a 16:10 window (1920 x 1200), so the picture has bars of 60 pixels above
+// and below and a world point (x, y) is window pixel (960 + x/2, 600 - y/2).
+const char* kTargets = R"([
+  {"name": "Camera", "position": [0, 0, -1000], "camera": {"viewport": [0, 0.05, 1, 0.9]}},
+  {"name": "Button", "position": [-600, 0, 0], "collider": {"box": [200, 200]}, "components": [{"type": "Clicked"}]},
+  {"name": "Knob", "position": [-300, 0, 0], "collider": {"box": [200, 200]}, "components": [{"type": "Pressed"}]},
+  {"name": "Glow", "position": [0, 0, 0], "collider": {"box": [200, 200]}, "components": [{"type": "Hovered"}]},
+  {"name": "Link", "position": [300, 0, 0], "collider": {"box": [200, 200]}, "components": [{"type": "NoAddress"}]},
+  {"name": "Off", "position": [600, 0, 0], "collider": {"box": [200, 200], "enabled": false},
+   "components": [{"type": "Clicked"}]},
+  {"name": "Hidden", "active": false, "position": [900, 0, 0], "collider": {"box": [200, 200]},
+   "components": [{"type": "Clicked"}]},
+  {"name": "Covered", "position": [-600, 600, 5], "collider": {"box": [200, 200]}, "components": [{"type": "Clicked"}]},
+  {"name": "Pane", "position": [-600, 600, 0], "collider": {"box": [400, 400]}},
+  {"name": "Edge", "position": [0, 1080, 0], "collider": {"box": [3840, 200]}, "components": [{"type": "Clicked"}]}
+])";
+}  // namespace
+
+// The pointing hand shows exactly where a click would reach something that answers it: the click's
+// own hit test, then a component that answers a click or a press and does not say otherwise. Where
+// it shows over a clickable thing, the click arrives; where it does not, none does.
+TEST(Pointer, TheHandShowsWhereAClickWouldReachSomethingThatAnswersIt) {
+    HeadlessGame game(HeadlessGame::Options{.width = 1920, .height = 1200});
+    game.registry().Add<Clicked>("Clicked");
+    game.registry().Add<Pressed>("Pressed");
+    game.registry().Add<Hovered>("Hovered");
+    game.registry().Add<NoAddress>("NoAddress");
+    game.LoadText(kTargets);
+    game.Step(2);
+    struct Case { const char* what; Vec2 pixel; bool hand; const char* clicked; };
+    const Case cases[] = {
+        {"a button", {660, 600}, true, "/Button"},
+        {"a knob to drag", {810, 600}, true, nullptr},
+        {"something that only lights up", {960, 600}, false, nullptr},
+        {"a link with no address", {1110, 600}, false, nullptr},
+        {"a button whose collider is off", {1260, 600}, false, "/Off"},
+        {"a hidden button", {1410, 600}, false, "/Hidden"},
+        {"a button behind a pane", {660, 300}, false, "/Covered"},
+        {"nothing", {960, 900}, false, nullptr},
+        // The edge of the world lies behind the bar above the picture, and takes no clicks there.
+        {"the bar over the picture's top edge", {960, 30}, false, "/Edge"},
+        {"the picture's top edge", {960, 80}, true, "/Edge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.PointerTo(c.pixel);
+        game.Step();
+        EXPECT_EQ(game.engine().PointerOverTarget(), c.hand);
+        if (!c.clicked) continue;
+        Clicked& target = game.Object(c.clicked).GetComponent<Clicked>();
+        const int before = target.clicks;
+        game.ClickScreen(c.pixel);
+        EXPECT_EQ(target.clicks - before, c.hand ? 1 : 0) << "the hand and the click disagree";
+    }
+}
+
 TEST(Keys, WentDownHeldAndWentUpAreSeenForOneFrameEach) {
     HeadlessGame game;
     game.KeyDown(Key::Left);

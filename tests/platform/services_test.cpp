@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 
 #include "platform/io/file_storage.h"
@@ -140,6 +141,32 @@ TEST(Logs, TheGameLogAndTheDiagnosticsAreKeptApartAndCopiedToAFile) {
     std::getline(in, l2);
     EXPECT_EQ(l1, "대상: Clock");
     EXPECT_EQ(l2, "assets: missing picture cabin/clock.svg");
+}
+
+// A player who starts the game from a terminal sees its problems there and nothing else; the log file
+// keeps everything, and --verbose puts everything on the terminal too.
+TEST(Logs, TheTerminalGetsOnlyProblemsUnlessVerboseAndTheFileGetsEverything) {
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        HeadlessGame game;
+        Logs& logs = game.log();
+        fs::path file = game.storage().Directory() / "hollowmere.log";
+        logs.OpenFile(file);
+        logs.SetEcho(true);
+        logs.SetVerbose(verbose);
+        testing::internal::CaptureStderr();
+        Debug::Log("대상: OptionIcon");
+        logs.Note("audio", "synthesised 92 clips in 1519 ms");
+        logs.Diagnostic("storage", "could not write save1");
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const std::string everything = "대상: OptionIcon\naudio: synthesised 92 clips in 1519 ms\nstorage: could not write save1\n";
+        EXPECT_EQ(terminal, verbose ? everything : "storage: could not write save1\n");
+        std::ifstream in(file);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), everything);
+        EXPECT_EQ(logs.Diagnostics().size(), 1u) << "a note is no problem";
+    }
 }
 
 TEST(Easing, InterpolationAndTheEaseInOutCurve) {

@@ -40,6 +40,11 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
         {"clickable /Nowhere", "there is no object /Nowhere"},
         {"unclickable /Nowhere", "there is no object /Nowhere"},
         {"clickable /Cabin/Clock", "/Cabin/Clock has no collider"},
+        {"hand /Cabin/Box", "the pointer shows no hand over /Cabin/Box"},  // nothing on it answers
+        {"no hand /Cabin/Box", ""},
+        {"hand /Main Camera/Inventory/Panel/Page1/Frame0", ""},
+        {"no hand /Main Camera/Inventory/Panel/Page1/Frame0", "the pointer shows the hand over /Main Camera/Inventory/Panel/Page1/Frame0"},
+        {"hand /Nowhere", "there is no object /Nowhere"},
         {"shown /Cabin/Box", ""},
         {"hidden /Cabin/Clock/Hands1", ""},
         {"hidden /Cabin/Box", "/Cabin/Box is shown"},
@@ -50,8 +55,8 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
         {"item Ear", "the inventory does not hold \"Ear\""},
         {"no item Ear", ""},
         {"saved", "there is no progress file"},
-        {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, shown, hidden, arrows, item, "
-                "no item, saved)"},
+        {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, hand, no hand, shown, hidden, "
+                "arrows, item, no item, saved)"},
     });
 
     f.game.storage().Write("save1", "{}");

@@ -937,8 +937,7 @@ std::vector<Finding> CheckContent(const fs::path& contentDir) {
 
     std::vector<Finding> findings;
     for (const auto& d : game.log().Diagnostics())
-        // The synthesiser ends with a note of how long it took, which is no fault.
-        if (d.rfind("audio: synthesised ", 0) != 0) findings.push_back({Finding::Level::Fault, "", "", "while loading: " + d});
+        findings.push_back({Finding::Level::Fault, "", "", "while loading: " + d});
     const size_t loading = game.log().Diagnostics().size();
 
     auto checks = CheckScene(game.scene(), &source, options);

@@ -67,6 +67,15 @@ std::string WhyNotClickable(HeadlessGame& game, std::string_view path) {
     return "a click at its centre reaches " + (hit ? hit->Path() : std::string("nothing"));
 }
 
+// Whether the pointer shows the hand over the object's collider centre, as wanted.
+std::string Hand(HeadlessGame& game, std::string_view path, bool wantHand) {
+    GameObject* o = game.scene().Find(path);
+    if (!o) return "there is no object " + std::string(path);
+    if (!o->FindCollider()) return std::string(path) + " has no collider";
+    if (game.engine().TargetAt(game.ScreenPointOf(path)) == wantHand) return {};
+    return std::string("the pointer shows ") + (wantHand ? "no hand" : "the hand") + " over " + std::string(path);
+}
+
 std::string Shown(HeadlessGame& game, std::string_view path, bool wantShown) {
     GameObject* o = game.scene().Find(path);
     if (!o) return "there is no object " + std::string(path);
@@ -110,6 +119,7 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
         if (!game.scene().Find(rest)) return "there is no object " + std::string(rest);
         return WhyNotClickable(game, rest).empty() ? std::string(rest) + " is clickable" : "";
     }
+    if (verb == "hand") return Hand(game, rest, true);
     if (verb == "shown") return Shown(game, rest, true);
     if (verb == "hidden") return Shown(game, rest, false);
     if (verb == "arrows") return Arrows(rest);
@@ -117,8 +127,9 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
     if (verb == "no") {
         auto [what, key] = Verb(rest);
         if (what == "item") return Item(key, false);
+        if (what == "hand") return Hand(game, key, false);
     }
     if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
     return "unknown expectation " + Quoted(verb) +
-           " (position, camera, clickable, unclickable, shown, hidden, arrows, item, no item, saved)";
+           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, saved)";
 }

@@ -5,6 +5,7 @@
 //     expect camera 3840 0              the main camera's local x and y, to within one unit
 //     expect clickable /Cabin/...       shown, collider on, and the object a click at its centre hits
 //     expect unclickable /Cabin/...     not so (hidden, collider off, or covered by something nearer)
+//     expect hand /Path | no hand /Path the pointer at its collider centre shows the pointing hand or not
 //     expect shown /Path | hidden /Path shown in the hierarchy or not
 //     expect arrows Left Right          exactly these screen arrows are on (names of their objects)
 //     expect item Knife | no item Knife whether the inventory holds the item key

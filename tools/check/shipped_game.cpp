@@ -65,10 +65,7 @@ ShippedGame::ShippedGame(Options options) : game(options.headless) {
 }
 
 std::vector<std::string> ShippedGame::Faults() {
-    std::vector<std::string> faults;
-    for (const std::string& line : game.log().Diagnostics())
-        if (line.rfind("audio: synthesised ", 0) != 0) faults.push_back(line);
-    return faults;
+    return game.log().Diagnostics();
 }
 
 GameManager& ShippedGame::gm() { return game.scene().Get("/GameManager").GetComponent<GameManager>(); }

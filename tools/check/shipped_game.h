@@ -39,7 +39,7 @@ public:
     // The source tree's content folder.
     static std::filesystem::path DefaultContent();
 
-    // Every diagnostic but the synthesiser's timing note.
+    // Every diagnostic (the synthesiser's timing is a note, not one of them).
     std::vector<std::string> Faults();
     GameManager& gm();
 

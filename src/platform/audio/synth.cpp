@@ -437,7 +437,7 @@ void LibrarySynthesis::Finish(Logs* logs) {
         if (!e.error.empty()) logs->Diagnostic("audio", e.name + ": " + e.error + " (it is silent)");
     char line[96];
     std::snprintf(line, sizeof line, "synthesised %zu clips in %.0f ms", state_->entries.size(), state_->ms);
-    logs->Diagnostic("audio", line);
+    logs->Note("audio", line);
 }
 
 void SynthesiseLibrary(const std::filesystem::path& audioDir, ClipLibrary& library, Logs* logs,

@@ -11,9 +11,19 @@ namespace fs = std::filesystem;
 
 void HeadlessScreen::SetResolution(int width, int height, bool fullScreen) {
     resolutions.push_back({width, height, fullScreen});
+    if (!fullScreen || !fullScreen_) {
+        // The window's size to come back to: the one asked for, or the one full screen leaves.
+        windowedWidth_ = fullScreen ? width_ : width;
+        windowedHeight_ = fullScreen ? height_ : height;
+    }
     width_ = fullScreen ? displayWidth_ : width;
     height_ = fullScreen ? displayHeight_ : height;
     fullScreen_ = fullScreen;
+}
+
+void HeadlessScreen::ToggleFullScreen() {
+    if (fullScreen_) SetResolution(windowedWidth_, windowedHeight_, false);
+    else SetResolution(displayWidth_, displayHeight_, true);
 }
 
 HeadlessBackend::HeadlessBackend(int width, int height, float step, fs::path dataDir)

@@ -21,6 +21,7 @@ public:
     int Height() const override { return height_; }
     void SetResolution(int width, int height, bool fullScreen) override;
     bool FullScreen() const override { return fullScreen_; }
+    void ToggleFullScreen() override;
     void OpenURL(std::string_view url) override { urls.emplace_back(url); }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
@@ -33,6 +34,7 @@ public:
 private:
     int displayWidth_, displayHeight_;
     int width_, height_;
+    int windowedWidth_ = width_, windowedHeight_ = height_;  // the window's size before full screen
     bool fullScreen_ = false;
 };
 

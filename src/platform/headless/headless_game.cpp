@@ -11,6 +11,7 @@ HeadlessGame::HeadlessGame(Options options)
     engine_ = std::make_unique<Engine>(*backend_, *registry_);
     engine_->GetRandom().Seed(options.seed);
     engine_->GetLogs().SetEcho(options.echoLogs);
+    engine_->GetLogs().SetVerbose(options.echoLogs);
 }
 
 HeadlessGame::HeadlessGame(HeadlessGame&&) noexcept = default;

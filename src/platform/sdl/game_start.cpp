@@ -5,8 +5,8 @@
 
 #include "platform/fields.h"
 
-GameStart::GameStart(const std::filesystem::path& contentDir, ComponentRegistry& registry)
-    : content_(contentDir), backend_({.artDir = contentDir / "art"}), engine_(backend_, registry) {}
+GameStart::GameStart(const std::filesystem::path& contentDir, ComponentRegistry& registry, bool verbose)
+    : content_(contentDir), backend_({.artDir = contentDir / "art"}), engine_(backend_, registry), verbose_(verbose) {}
 
 bool GameStart::Load() {
     backend_.Show();
@@ -22,14 +22,16 @@ bool GameStart::Load() {
     }
     const std::filesystem::path logFile = backend_.GetStorage().Directory() / "hollowmere.log";
     std::FILE* file = std::fopen(logFile.c_str(), "a");
-    for (const auto* lines : {&logs.Diagnostics(), &logs.DebugLines()}) {
+    for (const auto* lines : {&logs.Diagnostics(), &logs.Notes(), &logs.DebugLines()}) {
+        const bool problems = lines == &logs.Diagnostics();
         for (const std::string& line : *lines) {
-            std::fprintf(stderr, "%s\n", line.c_str());
+            if (problems || verbose_) std::fprintf(stderr, "%s\n", line.c_str());
             if (file) std::fprintf(file, "%s\n", line.c_str());
         }
     }
     if (file) std::fclose(file);
     logs.SetEcho(true);
+    logs.SetVerbose(verbose_);
     logs.OpenFile(logFile);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/svg_raster.h"
 #include "platform/sdl/window_renderer.h"
 
 namespace {
@@ -89,6 +90,16 @@ bool SdlScreen::FullScreen() const { return (SDL_GetWindowFlags(backend_.window_
 void SdlScreen::SetResolution(int width, int height, bool fullScreen) {
     SDL_Window* window = backend_.window_;
     if (fullScreen) {
+        if (!FullScreen()) SDL_GetWindowSize(window, &windowedWidth_, &windowedHeight_);
+        // SDL takes a full-screen window to be the display's size from now on, but it is the window
+        // manager that makes it so; with none (a bare X server, a kiosk) the window would keep its
+        // size and show the corner of a picture drawn for the display, its clicks mapped for it too.
+        // So the window is first made to cover the display itself.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
         if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             backend_.Diagnose("screen", SdlError("cannot go full screen"));
     } else {
@@ -98,11 +109,18 @@ void SdlScreen::SetResolution(int width, int height, bool fullScreen) {
         }
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, width, height);
+        windowedWidth_ = width;
+        windowedHeight_ = height;
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)),
                               SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
     }
     backend_.UpdateOutputSize();
     backend_.redraw_ = true;
+}
+
+void SdlScreen::ToggleFullScreen() {
+    if (FullScreen()) SetResolution(windowedWidth_, windowedHeight_, false);
+    else SetResolution(0, 0, true);
 }
 
 // ---- the backend ---------------------------------------------------------------------------------
@@ -142,6 +160,8 @@ SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
 SdlBackend::~SdlBackend() {
     if (scene_) scene_->WaitIdle();
     scene_.reset();
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -268,12 +288,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         SDL_Keycode sym = e.key.keysym.sym;
-        if (down && !e.key.repeat &&
-            (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
-            ToggleFullScreen();
+        if (e.key.repeat) break;
+        const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+        // Alt+Enter goes down with the Alt held, and comes up whether or not it still is.
+        if (sym == SDLK_F11 || (enter && (!down || (e.key.keysym.mod & KMOD_ALT)))) {
+            queue_.KeyChanged(Key::FullScreen, down);
             break;
         }
-        if (e.key.repeat) break;
         if (auto key = GameKey(sym)) queue_.KeyChanged(*key, down);
         break;
     }
@@ -299,14 +320,6 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
-void SdlBackend::ToggleFullScreen() {
-    bool full = screen_.FullScreen();
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Diagnose("screen", SdlError("cannot change full screen"));
-    UpdateOutputSize();
-    redraw_ = true;
-}
-
 void SdlBackend::UpdateOutputSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
@@ -324,7 +337,44 @@ void SdlBackend::UpdateRefreshRate() {
 
 // ---- output --------------------------------------------------------------------------------------
 
+SDL_Cursor* SdlBackend::MakeHandCursor() const {
+    constexpr float kScale = 0.5f;       // pixels per picture unit: 64 units, 32 pixels
+    constexpr int kTipX = 21, kTipY = 3;  // the click's point, picture units
+    std::string error;
+    auto picture = SvgPicture::Load((artDir_ / "ui" / "cursor_hand.svg").string(), &error);
+    RasterImage image = picture ? picture->Render(kScale) : RasterImage{};
+    SDL_Surface* surface =
+        image.width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (!surface) {
+        if (!error.empty()) Diagnose("assets", error + "; the pointer uses the system's hand");
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    // The raster is premultiplied; a cursor's surface is not.
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            const uint32_t a = p >> 24;
+            auto straight = [&](int shift) { return a ? std::min<uint32_t>(255, ((p >> shift) & 255) * 255 / a) : 0; };
+            row[x] = (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0);
+        }
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, int(kTipX * kScale), int(kTipY * kScale));
+    SDL_FreeSurface(surface);
+    return cursor ? cursor : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+void SdlBackend::UpdateCursor(bool overTarget) {
+    if (overTarget == handShown_) return;
+    if (!handCursor_) handCursor_ = MakeHandCursor();
+    if (!arrowCursor_) arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* cursor = overTarget ? handCursor_ : arrowCursor_;
+    if (cursor) SDL_SetCursor(cursor);
+    handShown_ = overTarget;
+}
+
 void SdlBackend::Present(Engine& engine) {
+    UpdateCursor(engine.PointerOverTarget());
     bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     SceneRenderer& scene = Drawing();
     if (!minimized && (redraw_ || scene.NeedsRedraw(engine, screen_.width_, screen_.height_))) {

@@ -5,9 +5,14 @@
 // - Poll turns SDL's events into the engine's input state at the edge: the pointer in output
 //   pixels (the renderer's drawable, which is larger than the window on a high-DPI screen), mouse
 //   or touch, the primary button, and Escape and the four arrows. A control that changes twice
-//   within one frame is not lost: see InputQueue. F11 and Alt+Enter toggle desktop full screen;
+//   within one frame is not lost: see InputQueue. F11 and Alt+Enter are Key::FullScreen, which the
+//   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
+// - Present sets a pointing hand as the mouse cursor wherever a click would reach something that
+//   answers it (Engine::PointerOverTarget, the click's own hit test), the system's arrow elsewhere.
+//   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
+//   or the system's hand when that cannot be drawn.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
 //   window was exposed or resized), so a still screen costs next to nothing; in any case it then
 //   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
@@ -46,6 +51,7 @@ public:
     // keeps the picture 16:9) or a centred window of width × height pixels.
     void SetResolution(int width, int height, bool fullScreen) override;
     bool FullScreen() const override;
+    void ToggleFullScreen() override;
     // Only http:// and https:// addresses are opened; anything else is refused with a diagnostic.
     void OpenURL(std::string_view url) override;
     void Quit() override { quit_ = true; }
@@ -58,6 +64,7 @@ private:
     friend class SdlBackend;
     SdlBackend& backend_;
     int width_ = 0, height_ = 0;  // output pixels
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before full screen, screen units
     bool quit_ = false;
 };
 
@@ -101,7 +108,6 @@ private:
     friend class SdlScreen;
     void HandleEvent(const SDL_Event& e, InputState& input);
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    void ToggleFullScreen();
     void UpdateOutputSize();
     void UpdateRefreshRate();
     Vec2 WindowToOutput(float x, float y) const;
@@ -109,6 +115,8 @@ private:
     void FeedAudio(Engine& engine, float delta);
     void PaceFrame();
     void Diagnose(std::string_view subsystem, std::string_view text) const;
+    void UpdateCursor(bool overTarget);
+    SDL_Cursor* MakeHandCursor() const;
 
     SdlScreen screen_{*this};
     SDL_Window* window_ = nullptr;
@@ -133,6 +141,10 @@ private:
     uint64_t lastDry_ = 0;        // performance counter when the queue last ran dry or the lead shrank
     double silentDebt_ = 0;       // audio frames owed to the scratch buffer when there is no device
     std::vector<float> mix_;      // one block of interleaved stereo for the mixer
+
+    SDL_Cursor* handCursor_ = nullptr;   // made the first time the pointer is over a target
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
 
     SDL_FingerID finger_ = 0;     // the touch that acts as the pointer
     bool fingerDown_ = false;

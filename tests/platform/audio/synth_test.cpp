@@ -318,9 +318,10 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
     EXPECT_EQ(count("sfx/6: like"), 1);
     EXPECT_EQ(count("sfx/7: like"), 1);
     EXPECT_EQ(count("bgm/1: tracks[0].instrument"), 1);
-    EXPECT_EQ(count("synthesised 11 clips in"), 1);
-    EXPECT_EQ(lines.size(), 6u);
-    EXPECT_TRUE(lines.back().starts_with("audio: synthesised"));
+    EXPECT_EQ(lines.size(), 5u);
+    // How long it took is a note, not a problem.
+    ASSERT_EQ(logs.Notes().size(), 1u);
+    EXPECT_TRUE(logs.Notes()[0].starts_with("audio: synthesised 11 clips in"));
 
     // A bad entry keeps the length it declared (components wait on it), and is silent.
     EXPECT_NEAR(library.Find("sfx/1")->Length(), 0.3, 1e-9);
@@ -350,9 +351,11 @@ TEST(Synth, TheLibraryReportsEachBadEntryOnceAndKeepsEveryNumberPlayable) {
         later.SetEcho(false);
         synthesis.Finish(&later);
         EXPECT_TRUE(synthesis.Done());
-        EXPECT_EQ(later.Diagnostics().size(), 6u);
+        EXPECT_EQ(later.Diagnostics().size(), 5u);
+        EXPECT_EQ(later.Notes().size(), 1u);
         synthesis.Finish(&later);  // reported once
-        EXPECT_EQ(later.Diagnostics().size(), 6u);
+        EXPECT_EQ(later.Diagnostics().size(), 5u);
+        EXPECT_EQ(later.Notes().size(), 1u);
     }
     for (int n = 0; n <= 8; ++n) {
         const std::string name = "sfx/" + std::to_string(n);
@@ -374,7 +377,8 @@ TEST(Synth, MissingOrBrokenLibraryFilesAreDiagnosedNotFatal) {
     EXPECT_EQ(library.size(), 0u);
     EXPECT_TRUE(logs.DiagnosticContains("sfx.json: bad JSON"));
     EXPECT_TRUE(logs.DiagnosticContains("music.json: cannot be read"));
-    EXPECT_TRUE(logs.DiagnosticContains("synthesised 0 clips"));
+    ASSERT_EQ(logs.Notes().size(), 1u);
+    EXPECT_TRUE(logs.Notes()[0].starts_with("audio: synthesised 0 clips"));
 }
 
 // The game's own content: every sound-effect number, the lengths components wait on, the notes the
@@ -386,7 +390,7 @@ TEST(SynthContent, EverySoundEffectRendersCleanlyAtTheLengthItsComponentsExpect)
     Logs logs;
     logs.SetEcho(false);
     SynthesiseLibrary(ContentAudio(), library, &logs);
-    ASSERT_EQ(logs.Diagnostics().size(), 1u) << logs.Diagnostics().front();  // just the timing line
+    ASSERT_EQ(logs.Diagnostics(), std::vector<std::string>{});
 
     for (int n = 0; n <= 88; ++n) {
         ClipPtr clip = library.Find("sfx/" + std::to_string(n));

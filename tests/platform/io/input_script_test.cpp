@@ -64,7 +64,7 @@ TEST(InputScript, ParseErrorsNameTheLine) {
         {"click Box", "line 1: click needs an absolute object path (\"/Cabin/Box\"), got \"Box\""},
         {"frames 1\r\npress 10", "line 2: press needs a world point X Y"},
         {"drag 10 up", "line 1: drag needs a world point X Y, got \"10 up\""},
-        {"key Space", "line 1: unknown key \"Space\" (Escape, Left, Right, Up or Down)"},
+        {"key Space", "line 1: unknown key \"Space\" (Escape, Left, Right, Up, Down or FullScreen)"},
         {"key down", "line 1: key down needs a key name"},
         {"key up Left now", "line 1: unexpected \"now\" after key"},
         {"shot", "line 1: shot needs a file name"},

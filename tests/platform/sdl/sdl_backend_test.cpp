@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 TEST(SdlScreen, OpensOnlyWebAddresses) {
     struct Case { const char* url; bool opened; };
@@ -77,12 +78,30 @@ TEST_F(SdlBackendEvents, AClickFasterThanAFrameIsSeenAsPressThenRelease) {
     EXPECT_FALSE(state.keys[size_t(Key::Left)]);
 }
 
-TEST_F(SdlBackendEvents, FullScreenKeysAreNotGameKeysAndClosingAsksToQuit) {
+// F11 and Alt+Enter are the one engine key, FullScreen (the engine toggles on it); Enter alone is no
+// key at all, and the Alt may be let go before the Enter.
+TEST_F(SdlBackendEvents, FullScreenKeysAreTheEnginesKeyAndClosingAsksToQuit) {
+    auto held = [](const InputState& state) {
+        std::vector<Key> keys;
+        for (size_t k = 0; k < state.keys.size(); ++k)
+            if (state.keys[k]) keys.push_back(Key(k));
+        return keys;
+    };
+    const std::vector<Key> none{}, fullScreen{Key::FullScreen};
     InputState state;
     Push(KeyEvent(true, SDLK_RETURN, KMOD_LALT));
+    backend->Poll(state);
+    EXPECT_EQ(held(state), fullScreen);
+    Push(KeyEvent(false, SDLK_RETURN));
+    backend->Poll(state);
+    EXPECT_EQ(held(state), none);
     Push(KeyEvent(true, SDLK_F11));
     backend->Poll(state);
-    for (bool held : state.keys) EXPECT_FALSE(held);
+    EXPECT_EQ(held(state), fullScreen);
+    Push(KeyEvent(false, SDLK_F11));
+    Push(KeyEvent(true, SDLK_RETURN));
+    backend->Poll(state);
+    EXPECT_EQ(held(state), none);
     EXPECT_FALSE(backend->GetScreen().QuitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -511,6 +511,30 @@ def option_icon():
         body)
 
 
+def hand_cursor():
+    """The pointer over anything a click reaches: a knitted mitten-glove pointing up, ivory with a red
+    cuff, in the props' ink outline. 64 x 64; the fingertip, the click's point, at (21, 3)."""
+    w = h = 64
+    sw = 3
+    body = shadow([rrect(15, 22, 36, 30, 8)], sw, 2, spread=1.4)
+    # the palm with three curled fingers along its top, then the thumb across it and the index up
+    body += outlined(rrect(16, 24, 34, 26, 8), IVORY, sw)
+    for x0 in (27, 34.5, 42):
+        body += outlined(rrect(x0, 21, 8.5, 14, 4.2), IVORY, sw)
+    body += outlined(rounded([(7, 33), (13, 30), (22, 38), (24, 44), (18, 46), (8, 39)], [3, 4, 4, 3, 3, 3]),
+                     IVORY, sw)
+    body += outlined(rrect(16, 2, 10.5, 36, 5.2), IVORY, sw)
+    # the knit's rows, faint, and the cuff with its snow-white trim
+    rows = ' '.join(polyline([(19, y), (24, y)]) for y in (10, 16, 22, 28))
+    body += path(rows, fill='none', stroke=BONE, stroke_width='1.2', stroke_linecap='round', opacity='0.9')
+    body += outlined(rrect(18, 48, 30, 13, 3), BERRY, sw)
+    body += path(polyline([(21, 52), (45, 52)]), fill='none', stroke=SNOW, stroke_width='2.2', stroke_linecap='round')
+    body += path(polyline([(21, 57), (45, 57)]), fill='none', stroke=BLOOD_DRY, stroke_width='1.4',
+                 stroke_linecap='round')
+    svg('cursor_hand.svg', w, h, 'Mouse pointer over a target, 64 x 64 (shown at 32 x 32 pixels); the click '
+        'point, the fingertip, at (21, 3).', body)
+
+
 # ---- inventory ---------------------------------------------------------------------------------
 
 U = 1 / 0.3          # inventory art is shown at scale 0.3: local units per screen unit
@@ -1103,6 +1127,7 @@ def main():
               '400 x 270 at inventory scale 0.3, pivot centre; drawn in screen units and scaled up.', k=0.5,
               icicles=0, shown=0.3)
     option_icon()
+    hand_cursor()
     slot_frame(False)
     slot_frame(True)
     inventory_panel()
