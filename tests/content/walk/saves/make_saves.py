@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the save fixtures of the walks that start later in the night.
 
-    python3 tests/content/walk/saves/make_saves.py [build/hollowmere-replay]
+    python3 tests/content/walk/saves/make_saves.py [build/hollowmere-replay [FIXTURE ...]]
+
+Named fixtures are written alone; without names, all of them.
 
 Each fixture is the save of a new game (first_night.txt played to its end) with the story states a
 puzzle needs set by name and the items it needs in the pockets: what the player would have after
@@ -51,6 +53,9 @@ FIXTURES = {
     # the snowman is done and the shadow has risen: globe lock 2 can open; the empty glass is held
     'globe_lock2': (['G1', 'ShadowFigure', 'ReindeerGroup', 'LeftSillSnow', 'PlanchetteOnBoard'], ['G0'],
                     ['Empty glass'], 14),
+    # Santa is down under the cross: the stockings bulge and he leads to his tied sack
+    'gift_bag': (['ReindeerGroup', 'ReindeerHeadBare', 'SantaInFire', 'CrossOnSanta', 'StuffedStockings',
+                  'FireplaceHotspotB', 'FireplaceFire'], ['ReindeerHeadAxe', 'FireplaceHotspotA'], [], 10),
 }
 
 
@@ -100,7 +105,10 @@ def main():
     replay = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'hollowmere-replay')
     options, base = base_save(replay)
     names = item_names()
+    only = set(sys.argv[2:]) or set(FIXTURES)
     for fixture, (shown, hidden, items, clock) in FIXTURES.items():
+        if fixture not in only:
+            continue
         out = os.path.join(HERE, fixture)
         os.makedirs(out, exist_ok=True)
         save = make(json.loads(json.dumps(base)), set(shown), set(hidden), items, clock, names)
