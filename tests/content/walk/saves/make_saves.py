@@ -56,6 +56,9 @@ FIXTURES = {
     # Santa is down under the cross: the stockings bulge and he leads to his tied sack
     'gift_bag': (['ReindeerGroup', 'ReindeerHeadBare', 'SantaInFire', 'CrossOnSanta', 'StuffedStockings',
                   'FireplaceHotspotB', 'FireplaceFire'], ['ReindeerHeadAxe', 'FireplaceHotspotA'], [], 10),
+    # the star has shown the hand in the mouse hole; the dead mouse is in the pockets
+    'mouse_trade': (['ShadowFigure', 'CrossInverted', 'VotiveBurner', 'MouseHand'], ['CrossUpright'],
+                    ['Icicle', 'Dead mouse'], 14),
 }
 
 
