@@ -55,15 +55,23 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
         {"item Ear", "the inventory does not hold \"Ear\""},
         {"no item Ear", ""},
         {"saved", "there is no progress file"},
+        {"log Who am I", "the debug log has no line \"Who am I\""},
+        {"no log Who am I", ""},
+        {"log", "needs the line's text"},
         {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, hand, no hand, shown, hidden, "
-                "arrows, item, no item, saved)"},
+                "arrows, item, no item, log, no log, saved)"},
     });
 
     f.game.storage().Write("save1", "{}");
+    f.game.log().Debug("Who am I, then");  // a line only containing the text is not it
+    f.game.log().Debug("Who am I");
     f.gm().ScreenArrowNone();
     f.Obj("/Cabin/Box").SetColliderEnabled(false);
     CheckAll(f, {
         {"saved", ""},
+        {"log Who am I", ""},
+        {"no log Who am I", "the debug log has the line \"Who am I\""},
+        {"log Who am", "the debug log has no line \"Who am\""},
         {"arrows", ""},
         {"clickable /Cabin/Box", "/Cabin/Box's collider is off"},
         {"unclickable /Cabin/Box", ""},

@@ -108,6 +108,15 @@ std::string Item(std::string_view key, bool wantHeld) {
     return wantHeld ? "the inventory does not hold " + Quoted(key) : "the inventory holds " + Quoted(key);
 }
 
+// A debug line reading exactly `text` has been written since the game started, or none has.
+std::string Logged(HeadlessGame& game, std::string_view text, bool wantLogged) {
+    if (text.empty()) return "needs the line's text";
+    const auto& lines = game.log().DebugLines();
+    const bool logged = std::find(lines.begin(), lines.end(), text) != lines.end();
+    if (logged == wantLogged) return {};
+    return wantLogged ? "the debug log has no line " + Quoted(text) : "the debug log has the line " + Quoted(text);
+}
+
 }  // namespace
 
 std::string CheckExpectation(HeadlessGame& game, const std::string& expectation) {
@@ -128,8 +137,10 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
         auto [what, key] = Verb(rest);
         if (what == "item") return Item(key, false);
         if (what == "hand") return Hand(game, key, false);
+        if (what == "log") return Logged(game, key, false);
     }
+    if (verb == "log") return Logged(game, rest, true);
     if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
     return "unknown expectation " + Quoted(verb) +
-           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, saved)";
+           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, log, no log, saved)";
 }

@@ -9,6 +9,7 @@
 //     expect shown /Path | hidden /Path shown in the hierarchy or not
 //     expect arrows Left Right          exactly these screen arrows are on (names of their objects)
 //     expect item Knife | no item Knife whether the inventory holds the item key
+//     expect log What time is it now    a debug line reads exactly that | no log ...: none does
 //     expect saved                      the progress file exists
 #pragma once
 
