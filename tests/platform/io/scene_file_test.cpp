@@ -110,7 +110,7 @@ TEST(SceneFile, ABrokenFileStopsTheLoadWithOneMessageNamingWhereAndWhat) {
         {R"([{"name": "Cabin", "position": [0, 1e39]}])", "content/scenes/cabin.json: /Cabin: position: 1e+39 is out of range"},
         // Beyond a double: the JSON itself is bad, and says where.
         {R"([{"name": "Cabin", "components": [{"type": "Zoom", "moveX": 1e999}]}])",
-         "content/scenes/cabin.json: bad JSON: number overflow"},
+         "content/scenes/cabin.json: bad JSON: number overflow parsing '1e999' at line 1"},
         {R"([{"name": "Cabin", "position": [-3.5e380, 0]}])", "content/scenes/cabin.json: bad JSON: number overflow"},
     };
     for (const Case& c : cases) {
