@@ -126,19 +126,16 @@ TEST(SceneFile, NestingBeyondTheLimitIsABadFile) {
     const std::string deepArrays = "[{\"name\": \"Cabin\", \"x\": " + std::string(20000, '[') + std::string(20000, ']') + "}]";
     EXPECT_EQ(LoadError(deepArrays).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
 
-    std::string deepObjects = "[";
-    for (int i = 0; i < 10000; ++i) deepObjects += "{\"name\": \"A\", \"children\": [";
-    deepObjects += "{\"name\": \"B\"}";
-    for (int i = 0; i < 10000; ++i) deepObjects += "]}";
-    deepObjects += "]";
-    EXPECT_EQ(LoadError(deepObjects).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
-
-    // Just inside the limit still loads.
-    std::string fine = "[";
-    for (int i = 0; i < 30; ++i) fine += "{\"name\": \"A\", \"children\": [";
-    fine += "{\"name\": \"B\"}";
-    for (int i = 0; i < 30; ++i) fine += "]}";
-    fine += "]";
+    auto nested = [](int depth) {  // an object path `depth` children deep
+        std::string text = "[";
+        for (int i = 0; i < depth; ++i) text += "{\"name\": \"A\", \"children\": [";
+        text += "{\"name\": \"B\"}";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]";
+    };
+    EXPECT_EQ(LoadError(nested(10000)).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
+    // Well inside the limit still loads.
+    const std::string fine = nested(30);
     EXPECT_EQ(LoadError(fine), "");
 }
 
