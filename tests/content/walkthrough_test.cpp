@@ -82,12 +82,19 @@ Files StartingFiles(const std::string& name) {
     return files;
 }
 
+// The snowman's save, loaded again: what the sequence changed is what the next start shows.
+TEST(Walkthrough, TheSnowmansSaveKeepsTheGlobeTheSillsAndTheReindeer) {
+    const Files saved = Play("snowman.txt", StartingFiles("snowman.txt"));
+    Play("snowman_continued.txt", saved);
+}
+
 std::vector<std::string> PuzzleWalks() {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(kWalks, ec)) {
         const std::string name = entry.path().filename().string();
-        const bool shell = name == "first_night.txt" || name == "continue.txt" || name == "options_backdrop.txt";
+        const bool shell = name == "first_night.txt" || name == "continue.txt" || name == "options_backdrop.txt" ||
+                           name == "snowman_continued.txt";
         if (entry.path().extension() == ".txt" && !shell)
             names.push_back(name);
     }

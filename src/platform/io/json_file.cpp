@@ -1,5 +1,6 @@
 #include "platform/io/json_file.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,13 @@ std::optional<nlohmann::json> Parse(const std::string& name, const std::string& 
                 what = what.substr(pos);
                 break;
             }
+        }
+        // A number too large for a double is reported without a place: find its first appearance.
+        const size_t open = what.find("parsing '");
+        if (open != std::string::npos) {
+            const std::string token = what.substr(open + 9, what.find('\'', open + 9) - open - 9);
+            if (const size_t at = text.find(token); !token.empty() && at != std::string::npos)
+                what += " at line " + std::to_string(1 + std::count(text.begin(), text.begin() + long(at), '\n'));
         }
         error = name + ": bad JSON: " + what;
         return std::nullopt;

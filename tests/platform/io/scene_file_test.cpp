@@ -110,7 +110,7 @@ TEST(SceneFile, ABrokenFileStopsTheLoadWithOneMessageNamingWhereAndWhat) {
         {R"([{"name": "Cabin", "position": [0, 1e39]}])", "content/scenes/cabin.json: /Cabin: position: 1e+39 is out of range"},
         // Beyond a double: the JSON itself is bad, and says where.
         {R"([{"name": "Cabin", "components": [{"type": "Zoom", "moveX": 1e999}]}])",
-         "content/scenes/cabin.json: bad JSON: number overflow"},
+         "content/scenes/cabin.json: bad JSON: number overflow parsing '1e999' at line 1"},
         {R"([{"name": "Cabin", "position": [-3.5e380, 0]}])", "content/scenes/cabin.json: bad JSON: number overflow"},
     };
     for (const Case& c : cases) {
@@ -126,19 +126,16 @@ TEST(SceneFile, NestingBeyondTheLimitIsABadFile) {
     const std::string deepArrays = "[{\"name\": \"Cabin\", \"x\": " + std::string(20000, '[') + std::string(20000, ']') + "}]";
     EXPECT_EQ(LoadError(deepArrays).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
 
-    std::string deepObjects = "[";
-    for (int i = 0; i < 10000; ++i) deepObjects += "{\"name\": \"A\", \"children\": [";
-    deepObjects += "{\"name\": \"B\"}";
-    for (int i = 0; i < 10000; ++i) deepObjects += "]}";
-    deepObjects += "]";
-    EXPECT_EQ(LoadError(deepObjects).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
-
-    // Just inside the limit still loads.
-    std::string fine = "[";
-    for (int i = 0; i < 30; ++i) fine += "{\"name\": \"A\", \"children\": [";
-    fine += "{\"name\": \"B\"}";
-    for (int i = 0; i < 30; ++i) fine += "]}";
-    fine += "]";
+    auto nested = [](int depth) {  // an object path `depth` children deep
+        std::string text = "[";
+        for (int i = 0; i < depth; ++i) text += "{\"name\": \"A\", \"children\": [";
+        text += "{\"name\": \"B\"}";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]";
+    };
+    EXPECT_EQ(LoadError(nested(10000)).rfind("content/scenes/cabin.json: nested deeper than 128 levels", 0), 0u);
+    // Well inside the limit still loads.
+    const std::string fine = nested(30);
     EXPECT_EQ(LoadError(fine), "");
 }
 

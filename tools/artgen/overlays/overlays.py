@@ -319,8 +319,8 @@ def drawing():
     crayon(s, 'M1300,530 L1330,480 M1380,480 L1420,500', WOOD1, 10, passes=2, seed=44)
     mitten = ('M1420,470 Q1400,380 1450,330 Q1500,290 1540,330 Q1570,360 1560,420 Q1600,400 1610,440 '
               'Q1612,480 1560,490 Q1500,520 1440,500 Z')
-    s.path(mitten, PINE1)
-    crayon(s, mitten, PINE0, 12, passes=2, seed=45)
+    s.path(mitten, BLOOD)  # red, as the snowman's own mitten is
+    crayon(s, mitten, BLOOD_DRY, 12, passes=2, seed=45)
     crayon(s, 'M1420,476 Q1480,510 1540,494', SNOW, 16, passes=2, seed=46, op='0.9')
     # the child's name and a heart, in crayon
     crayon(s, hand.write('me', 1500, 1230, 70, slant=0.05, wobble=0.08, seed=47), BLOOD, 12, passes=2, seed=48)
