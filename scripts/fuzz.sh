@@ -36,13 +36,16 @@ done
 
 mkdir -p "$dir/findings"
 failed=0
+passed=0
 for t in "${targets[@]}"; do
   echo "== $t for ${seconds} s"
   if ! ASAN_OPTIONS=detect_leaks=1 "$dir/$t" "$dir/corpus/$t" -max_total_time="$seconds" -rss_limit_mb=4096 \
       -timeout=20 -max_len=262144 -artifact_prefix="$dir/findings/$t-" -print_final_stats=1 > "$dir/$t.log" 2>&1; then
-    echo "   $t found a fault:"; tail -40 "$dir/$t.log"; failed=1
+    echo "   $t found a fault:"; tail -40 "$dir/$t.log"; failed=$((failed + 1))
   else
     grep -E "^stat::number_of_executed_units|^Done" "$dir/$t.log" | sed 's/^/   /'
+    passed=$((passed + 1))
   fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
