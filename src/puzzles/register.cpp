@@ -33,8 +33,6 @@
 
 // One line per class, grouped by the file that holds it (one file per puzzle or prop group).
 void RegisterPuzzles(ComponentRegistry& r) {
-    (void)r;
-
     // ---- Locks, jigsaw and props -------------------------------------------------------------------
     r.Add<MatchPasswordArrow>("MatchPasswordArrow").Sound(4, "the lock opens");
     r.Add<MatchPasswordArrow_Zoom>("MatchPasswordArrow_Zoom").Sound(4, "the lock opens");
