@@ -1,6 +1,10 @@
 // Input as the game reads it: the pointer (one button) and the five keys, each as previous and
 // current state, so "went down this frame" is !previous && current. FullScreen is the desktop's
 // F11 or Alt+Enter: the engine's, not the game's, it toggles full screen when it goes down.
+//
+// A backend also reports whether the window has the input focus and what a game controller holds;
+// the engine turns the controller into the pointer and keys (runtime/pad_pointer.h) and stops the
+// game's time while the focus is away, so the game itself reads only the pointer and the keys.
 #pragma once
 
 #include <array>
@@ -9,10 +13,22 @@
 
 enum class Key { Escape, Left, Right, Up, Down, FullScreen, Count };
 
+// A game controller's buttons as the engine uses them (SDL's game controller layout: A is the
+// bottom face button, B the right one).
+enum class PadButton { A, B, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+struct PadState {
+    Vec2 stick{0, 0};  // the left stick, each axis in [-1, 1], x right and y down
+    std::array<bool, size_t(PadButton::Count)> buttons{};
+};
+
 struct InputState {
     Vec2 pointer{0, 0};   // window pixels, origin top left
     bool button = false;  // primary pointer button (or a touch) held
     std::array<bool, size_t(Key::Count)> keys{};
+    // The window has the input focus and is not minimised; game time stands still while it is false.
+    bool focused = true;
+    PadState pad;
 };
 
 class Input {
@@ -23,6 +39,7 @@ public:
         current_ = current;
     }
     const InputState& Current() const { return current_; }
+    const InputState& Previous() const { return previous_; }
     Vec2 PointerPosition() const { return current_.pointer; }
     bool PointerHeld() const { return current_.button; }
     bool PointerWentDown() const { return current_.button && !previous_.button; }

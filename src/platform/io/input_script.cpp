@@ -111,6 +111,10 @@ std::string ParseCommand(std::string_view line, InputScript::Command& cmd) {
         auto key = KeyNamed(name);
         if (!key) return "unknown key \"" + std::string(name) + "\" (Escape, Left, Right, Up, Down or FullScreen)";
         cmd.key = *key;
+    } else if (verb == "focus") {
+        if (auto e = count(1, "lost or back"); !e.empty()) return e;
+        if (words[1] != "lost" && words[1] != "back") return "focus needs lost or back, got \"" + std::string(words[1]) + "\"";
+        cmd.kind = words[1] == "lost" ? Kind::FocusLost : Kind::FocusBack;
     } else if (verb == "shot") {
         if (rest.empty()) return "shot needs a file name";
         cmd.kind = Kind::Shot;
@@ -183,6 +187,8 @@ int InputScript::Run(HeadlessGame& game, const std::function<void(const std::str
         case Kind::KeyDown: game.KeyDown(cmd.key); game.Step(); break;
         case Kind::KeyUp: game.KeyUp(cmd.key); game.Step(); break;
         case Kind::KeyTap: game.Key(cmd.key); break;
+        case Kind::FocusLost: game.FocusLost(); game.Step(); break;
+        case Kind::FocusBack: game.FocusBack(); game.Step(); break;
         case Kind::Shot:
             if (screenshot) screenshot(cmd.text);
             else fault(cmd, "no screenshots in this run; " + cmd.text + " not taken");

@@ -22,7 +22,7 @@ class HeadlessGame;
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, Shot, Expect };
+        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, FocusLost, FocusBack, Shot, Expect };
         Kind kind = Kind::Frames;
         int line = 0;          // 1-based, for messages
         double seconds = 0;    // Wait

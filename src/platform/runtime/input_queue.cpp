@@ -22,6 +22,7 @@ void InputQueue::ReleaseAll(InputState& state) {
     state.pointer = pointer;
     state.button = false;
     state.keys.fill(false);
+    state.pad = {};
 }
 
 void InputQueue::NextFrame(InputState& state) {

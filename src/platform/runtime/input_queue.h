@@ -19,8 +19,8 @@ public:
     void PointerMoved(Vec2 windowPixels);
     void Button(bool down, Vec2 windowPixels);
     void KeyChanged(Key key, bool down);
-    // Drops every waiting change and lets go of the button and the keys in `state` (the window lost
-    // the input focus, or the player pressed full screen while holding something).
+    // Drops every waiting change and lets go of the button, the keys and the controller in `state`
+    // (the window lost the input focus, or the player pressed full screen while holding something).
     void ReleaseAll(InputState& state);
 
     // Applies the events that fit this frame to `state`, which holds the previous frame's state.

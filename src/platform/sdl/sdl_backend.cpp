@@ -253,8 +253,24 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     case SDL_QUIT: screen_.Quit(); break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
-        // Keys and the button held when the focus goes would otherwise stay held.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.ReleaseAll(input);
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+            else minimized_ = true;
+            // Keys, the button and a finger held when the focus goes would otherwise stay held:
+            // their release goes to whichever window has the focus now.
+            queue_.ReleaseAll(input);
+            fingerDown_ = false;
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+        default: break;
+        }
+        input.focused = hasFocus_ && !minimized_;
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;

@@ -9,6 +9,9 @@
 //   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
+// - The window's focus: losing it or being minimised lets go of everything held and reports the
+//   window as away (InputState::focused) until it has the focus back and is restored; the engine
+//   stops the game's time meanwhile.
 // - Present sets a pointing hand as the mouse cursor wherever a click would reach something that
 //   answers it (Engine::PointerOverTarget, the click's own hit test), the system's arrow elsewhere.
 //   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
@@ -148,4 +151,8 @@ private:
 
     SDL_FingerID finger_ = 0;     // the touch that acts as the pointer
     bool fingerDown_ = false;
+    // The window counts as having the focus until it is told otherwise: without a window manager
+    // (a kiosk, a bare X server) no focus event ever comes.
+    bool hasFocus_ = true;
+    bool minimized_ = false;
 };

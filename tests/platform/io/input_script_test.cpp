@@ -68,6 +68,8 @@ TEST(InputScript, ParseErrorsNameTheLine) {
         {"key down", "line 1: key down needs a key name"},
         {"key up Left now", "line 1: unexpected \"now\" after key"},
         {"shot", "line 1: shot needs a file name"},
+        {"focus", "line 1: focus needs lost or back"},
+        {"focus away", "line 1: focus needs lost or back, got \"away\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -134,6 +136,27 @@ TEST(InputScript, PointerAndKeyCommandsTakeOneFrameEachAndShotsGoToTheCallback) 
               (std::vector<std::string>{"Left down 4", "Left up 5", "Escape down 6", "Escape up 7"}));
     EXPECT_EQ(shots, std::vector<std::string>{"end.png"});
     EXPECT_EQ(Time::Frame(), 9);
+}
+
+// While the window is away the lid's half second does not pass, and the held key is let go.
+TEST(InputScript, FocusLostStopsTheGamesTimeUntilFocusBack) {
+    HeadlessGame game = Room();
+    const int failed = MustParse(
+        "click /Box\n"     // frames 1 and 2: the lid opens at frame 32
+        "key down Left\n"  // 3
+        "focus lost\n"     // 4 lets go of Left
+        "wait 5\n"
+        "focus back\n"     // 5
+        "frames 26\n"      // 6 to 31
+        "expect lid\n"
+        "frames 1\n")
+        .Run(game, {}, [](HeadlessGame& g, const std::string&) {
+            return g.log().DebugLines().size() == 2 ? "" : "the lid opened early";
+        });
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(game.log().Diagnostics().empty());
+    EXPECT_EQ(game.log().DebugLines(), (std::vector<std::string>{"Left down 3", "Left up 4", "lid opens"}));
+    EXPECT_EQ(Time::Frame(), 32);
 }
 
 TEST(InputScript, ACommandThatCannotRunIsReportedAndTheScriptGoesOn) {

@@ -109,3 +109,32 @@ TEST_F(SdlBackendEvents, FullScreenKeysAreTheEnginesKeyAndClosingAsksToQuit) {
     backend->Poll(state);
     EXPECT_TRUE(backend->GetScreen().QuitRequested());
 }
+
+// Losing the focus or being minimised lets go of what is held and reports the window away until
+// it has the focus back and is restored.
+TEST_F(SdlBackendEvents, TheWindowIsAwayWhileUnfocusedOrMinimisedAndWhatWasHeldIsLetGo) {
+    auto window = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    };
+    InputState state;
+    Push(Button(true, 100, 50));
+    Push(KeyEvent(true, SDLK_LEFT));
+    backend->Poll(state);
+    ASSERT_TRUE(state.button && state.keys[size_t(Key::Left)] && state.focused);
+
+    struct Step { Uint8 event; bool focused; };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_RESTORED, true},    {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true},
+    };
+    for (const Step& step : steps) {
+        Push(window(step.event));
+        backend->Poll(state);
+        EXPECT_EQ(state.focused, step.focused) << int(step.event);
+        EXPECT_FALSE(state.button);
+        EXPECT_FALSE(state.keys[size_t(Key::Left)]);
+    }
+}
