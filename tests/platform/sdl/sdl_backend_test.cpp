@@ -138,3 +138,48 @@ TEST_F(SdlBackendEvents, TheWindowIsAwayWhileUnfocusedOrMinimisedAndWhatWasHeldI
         EXPECT_FALSE(state.keys[size_t(Key::Left)]);
     }
 }
+
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+// SDL's virtual controller, plugged in and out while the game runs: its buttons go through the
+// queue like keys (a tap within one frame is two frames), its stick is read as it stands, and
+// unplugging it lets go of what it held.
+TEST_F(SdlBackendEvents, AControllerPluggedInPlaysAndUnpluggingItLetsGo) {
+    InputState state;
+    // The off-screen window never has the focus, which would hold the controller's events back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    backend->Poll(state);  // opens it
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(joystick, nullptr);
+    auto held = [&](PadButton b) { return state.pad.buttons[size_t(b)]; };
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickUpdate();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -16384);
+    SDL_JoystickUpdate();
+    backend->Poll(state);
+    EXPECT_TRUE(held(PadButton::A));
+    EXPECT_FALSE(held(PadButton::DpadLeft));  // waits behind A's release
+    EXPECT_NEAR(state.pad.stick.x, 1, 1e-4);
+    EXPECT_NEAR(state.pad.stick.y, -0.5, 1e-3);
+    backend->Poll(state);
+    EXPECT_FALSE(held(PadButton::A));
+    EXPECT_TRUE(held(PadButton::DpadLeft));
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+    SDL_JoystickUpdate();
+    backend->Poll(state);
+    EXPECT_TRUE(held(PadButton::B));
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+    backend->Poll(state);
+    EXPECT_FALSE(held(PadButton::B));
+    EXPECT_FALSE(held(PadButton::DpadLeft));
+    EXPECT_EQ(state.pad.stick, (Vec2{0, 0}));
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
+}
+#endif
