@@ -339,9 +339,10 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             queue_.Button(e.type == SDL_MOUSEBUTTONDOWN, WindowToOutput(float(e.button.x), float(e.button.y)));
         break;
-    // Touch positions are fractions of the window; the first finger down acts as the pointer.
+    // Touch positions are fractions of the window; the first finger down acts as the pointer. A
+    // touch pad's fingers are no window positions (the pad moves the mouse, which is read as such).
     case SDL_FINGERDOWN:
-        if (!fingerDown_) {
+        if (!fingerDown_ && SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
             queue_.Button(true, {e.tfinger.x * float(screen_.width_), e.tfinger.y * float(screen_.height_)});

@@ -56,6 +56,14 @@ protected:
         e.key.keysym.mod = mod;
         return e;
     }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
     std::unique_ptr<SdlBackend> backend;
 };
 
@@ -183,3 +191,46 @@ TEST_F(SdlBackendEvents, AControllerPluggedInPlaysAndUnpluggingItLetsGo) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
 }
 #endif
+
+// A finger is the pointer: down presses where it touches (fractions of the 640 × 360 window), moving
+// drags, up releases; a second finger and SDL's mouse events made from touches change nothing.
+TEST_F(SdlBackendEvents, TheFirstFingerIsThePointerAndTouchesMakeNoMouseClicks) {
+    InputState state;
+    auto seen = [&] {
+        backend->Poll(state);
+        return std::to_string(int(state.pointer.x)) + "," + std::to_string(int(state.pointer.y)) +
+               (state.button ? " down" : " up");
+    };
+    SDL_Event emulated = Button(true, 600, 300);
+    emulated.button.which = SDL_TOUCH_MOUSEID;
+    SDL_Event emulatedUp = Button(false, 600, 300);
+    emulatedUp.button.which = SDL_TOUCH_MOUSEID;
+
+    Push(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f));  // a tap within one frame
+    Push(emulated);
+    Push(Finger(SDL_FINGERUP, 1, 0.25f, 0.5f));
+    Push(emulatedUp);
+    EXPECT_EQ(seen(), "160,180 down");
+    EXPECT_EQ(seen(), "160,180 up");
+    EXPECT_EQ(seen(), "160,180 up");  // and no second click
+
+    Push(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    Push(Finger(SDL_FINGERDOWN, 3, 0.9f, 0.9f));   // a second finger
+    EXPECT_EQ(seen(), "320,180 down");
+    Push(Finger(SDL_FINGERMOTION, 3, 0.8f, 0.8f));
+    Push(Finger(SDL_FINGERMOTION, 2, 0.75f, 0.25f));
+    EXPECT_EQ(seen(), "480,90 down");
+    Push(Finger(SDL_FINGERUP, 3, 0.8f, 0.8f));
+    EXPECT_EQ(seen(), "480,90 down");
+
+    // The focus goes with the finger down, and its release goes elsewhere: the next touch still works.
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(away);
+    EXPECT_EQ(seen(), "480,90 up");
+    away.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(away);
+    Push(Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+    EXPECT_EQ(seen(), "320,180 down");
+}
