@@ -116,11 +116,13 @@ void Engine::Pause() {
     paused_ = true;
     focusGoing_ = false;
     mixer_->SetPaused(true);
+    logs_.Note("engine", "the window is away: the game's time stands still");
 }
 
 void Engine::Resume() {
     paused_ = false;
     mixer_->SetPaused(false);
+    logs_.Note("engine", "the window is back: the game goes on");
 }
 
 void Engine::RunFirstFrames() {
