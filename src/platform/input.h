@@ -39,7 +39,6 @@ public:
         current_ = current;
     }
     const InputState& Current() const { return current_; }
-    const InputState& Previous() const { return previous_; }
     Vec2 PointerPosition() const { return current_.pointer; }
     bool PointerHeld() const { return current_.button; }
     bool PointerWentDown() const { return current_.button && !previous_.button; }
