@@ -300,7 +300,8 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
         HandleWindowEvent(e.window);
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
             else minimized_ = true;
             // Keys, the button and a finger held when the focus goes would otherwise stay held:

@@ -15,9 +15,9 @@
 //   keys (held while any controller holds them); the stick is the one last moved. The engine turns
 //   them into the pointer and keys; when that moves the pointer, Present moves the system's mouse
 //   pointer there too (its echo is not taken for a mouse move).
-// - The window's focus: losing it or being minimised lets go of everything held and reports the
-//   window as away (InputState::focused) until it has the focus back and is restored; the engine
-//   stops the game's time meanwhile.
+// - The window's focus: losing it or being minimised (or hidden) lets go of everything held and
+//   reports the window as away (InputState::focused) until it has the focus back and is restored;
+//   the engine stops the game's time meanwhile.
 // - Present sets a pointing hand as the mouse cursor wherever a click would reach something that
 //   answers it (Engine::PointerOverTarget, the click's own hit test), the system's arrow elsewhere.
 //   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),

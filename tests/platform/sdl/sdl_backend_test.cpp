@@ -137,6 +137,7 @@ TEST_F(SdlBackendEvents, TheWindowIsAwayWhileUnfocusedOrMinimisedAndWhatWasHeldI
     const Step steps[] = {
         {SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
         {SDL_WINDOWEVENT_RESTORED, true},    {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_HIDDEN, false},     {SDL_WINDOWEVENT_SHOWN, true},
     };
     for (const Step& step : steps) {
         Push(window(step.event));
