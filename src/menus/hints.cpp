@@ -90,13 +90,15 @@ std::optional<Spot> Reached(const Engine& engine, GameObject& o, Vec2 cameraAt) 
 
 void HintGoal::OnCreated() { game::NullIfEmpty(view); }
 
-bool HintGoal::Done() const {
+bool HintGoal::Done(const Inventory& carried) const {
+    for (int i = 0; i < doneItems.size(); ++i)
+        if (Carries(carried, doneItems[i])) return true;
     if (doneShown.size() + doneHidden.size() == 0) return false;  // nothing says so: never done
     return AllShown(doneShown, true) && AllShown(doneHidden, false);
 }
 
 bool HintGoal::Open(const Inventory& carried) const {
-    if (Done() || !AllShown(needShown, true) || !AllShown(needHidden, false)) return false;
+    if (Done(carried) || !AllShown(needShown, true) || !AllShown(needHidden, false)) return false;
     for (int i = 0; i < needItems.size(); ++i)
         if (!Carries(carried, needItems[i])) return false;
     return true;
@@ -120,12 +122,12 @@ const HintGoal* NextGoal(Scene& scene, const Inventory& carried, const std::opti
     return here ? here : first;
 }
 
-bool ViewSpent(Scene& scene, const std::string& view) {
+bool ViewSpent(Scene& scene, const Inventory& carried, const std::string& view) {
     bool any = false, open = false;
     EachGoal(scene, [&](const HintGoal& goal) {
         if (goal.view != view) return false;
         any = true;
-        open = !goal.Done();
+        open = !goal.Done(carried);
         return open;
     });
     return any && !open;
@@ -196,7 +198,7 @@ void HotspotReveal::Place() {
         const std::optional<Spot> spot = Reached(engine, *o, {cam.x, cam.y});
         if (!spot) continue;
         const std::optional<std::string> view = LeadsTo(*o);
-        const bool spent = view && hints::ViewSpent(scene, *view);
+        const bool spent = view && hints::ViewSpent(scene, game::Controller().inventory, *view);
         SceneList<Ref<GameObject>>& pool = spent ? marks : rings;
         int& used = spent ? usedMarks : usedRings;
         if (used >= pool.size()) continue;

@@ -29,6 +29,7 @@ class HintGoal final : public Component {
 public:
     std::optional<std::string> view;              // where the step is taken; empty: the room overview
     SceneList<Ref<GameObject>> doneShown, doneHidden;  // all as given: the goal is done
+    SceneList<std::string> doneItems;                  // or any of these carried (its reward, not yet used)
     SceneList<Ref<GameObject>> needShown, needHidden;  // all as given, and needItems carried: it can be done
     SceneList<std::string> needItems;
     SceneList<std::string> look, detail, step;    // the three hints, one text per language each
@@ -37,6 +38,7 @@ public:
         f("view", view).TestsPosition();
         f("doneShown", doneShown).MayBeEmpty();
         f("doneHidden", doneHidden).MayBeEmpty();
+        f("doneItems", doneItems).ItemKey().MayBeEmpty();
         f("needShown", needShown).MayBeEmpty();
         f("needHidden", needHidden).MayBeEmpty();
         f("needItems", needItems).ItemKey().MayBeEmpty();
@@ -47,7 +49,7 @@ public:
 
     void OnCreated() override;
 
-    bool Done() const;
+    bool Done(const Inventory& carried) const;
     // Not done, and everything it needs is there.
     bool Open(const Inventory& carried) const;
     // Hint `level` (1 to 3) in `language`.
@@ -58,7 +60,7 @@ namespace hints {
 // The goal the hint button names now, or nothing when every goal is done or none can be done.
 const HintGoal* NextGoal(Scene& scene, const Inventory& carried, const std::optional<std::string>& view);
 // Whether the view has goals and every one of them is done: nothing is left to do there.
-bool ViewSpent(Scene& scene, const std::string& view);
+bool ViewSpent(Scene& scene, const Inventory& carried, const std::string& view);
 }  // namespace hints
 
 // The hint button: each click prints the next hint for the next goal on the message line.
