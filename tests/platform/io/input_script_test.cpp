@@ -122,7 +122,7 @@ TEST(InputScript, PointerAndKeyCommandsTakeOneFrameEachAndShotsGoToTheCallback) 
         "press 400 0\n"     // frame 1
         "drag 450 0\n"      // 2
         "release 450 50\n"  // 3: still on the box, so a click
-        "key down Space\n"   // 4
+        "key down Left\n"   // 4
         "key up Left\n"     // 5
         "key Escape\n"      // 6 and 7
         "shot end.png\n"

@@ -19,6 +19,7 @@ from hint_texts import NONE, TEXTS  # noqa: E402
 
 W0, W1, W2, W3 = ('/Cabin/Wall%dAnchor/Wall%d/' % (n, n) for n in range(4))
 RINGS = 24  # hotspots ringed at once, of each kind
+HUNG = [W1 + n for n in ('HungAngel', 'HungCane', 'HungBell', 'HungBauble')]
 
 # (text key, view, done: shown, hidden, items carried (any); needs: shown, hidden, items carried), in
 # the order of the puzzle chain. Paths are relative to their wall unless they start with "/".
@@ -66,7 +67,7 @@ GOALS = [
      [], [W0 + 'ReindeerGroup/ReindeerHeadAxe', W0 + 'AxeOnMantel'], []),
     ('web', 'Sliding Puzzle Box Spider', [], [W1 + 'WebAndBox'], [], [], [W0 + 'LeftSillSnow/Icicle'], []),
     ('star', 'Sliding Puzzle', ['/Screens/SlidingPuzzle/BoxOpen'], ['/Screens/SlidingPuzzle/BoxOpen/StarInBox'], [],
-     [W1 + 'BoxOnFloor'], [], []),
+     [], [W1 + 'WebAndBox'], []),
     ('treetop', 'Christmas Tree Top', [W1 + 'StarOnTree', W1 + 'ShadowFigure'], [], [],
      ['/Screens/SlidingPuzzle/BoxOpen'], ['/Screens/SlidingPuzzle/BoxOpen/StarInBox'], []),
     ('globe2', 'Snow Globe', [W0 + 'GlobeBroken'], [W0 + 'GlobeBroken/BloodPool'], [],
@@ -82,12 +83,13 @@ GOALS = [
     ('sack', "Santa's gift bag", ['/Screens/GiftBag/SackOpen'],
      ['/Screens/GiftBag/SackOpen/' + n for n in ('GlassAngel', 'CandyCane', 'SilverBell')], [],
      [W0 + 'SantaInFire/CrossOnSanta'], [], []),
-    ('ornaments', 'Christmas Tree', [W1 + n for n in ('HungAngel', 'HungCane', 'HungBell', 'HungBauble')], [], [],
+    ('ornaments', 'Christmas Tree', HUNG, [], [],
      [], ['/Screens/GiftBag/SackOpen/' + n for n in ('GlassAngel', 'CandyCane', 'SilverBell')]
      + [W0 + 'PotOverviewBloom/RedBauble'], []),
-    ('tag', 'Gift Box Hand', [W1 + 'GiftBoxesAtRest/HandBoxRoot/HandBoxLidOpen'], [], [], [W1 + 'GiftBoxesAtRest'], [], []),
+    # the presents fall a moment after the last ornament: the goals open with the ornaments
+    ('tag', 'Gift Box Hand', [W1 + 'GiftBoxesAtRest/HandBoxRoot/HandBoxLidOpen'], [], [], HUNG, [], []),
     ('pigeon', 'Gift Box', [W1 + 'GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup'],
-     [W1 + 'GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup/PigeonAtRest'], [], [W1 + 'GiftBoxesAtRest'], [], []),
+     [W1 + 'GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup/PigeonAtRest'], [], HUNG, [], []),
     ('spiders', '', [W0 + 'PigeonCorpseGroup'], [], [],
      [W1 + 'GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup'],
      [W1 + 'GiftBoxesAtRest/GiftPuzzleRoot/FreePigeonGroup/PigeonAtRest'], []),
