@@ -172,12 +172,15 @@ def rings():
                  'stroke-linejoin="round" transform="translate(0,-12)"/>\n' % (f(x), f(y - 6), CANDLE_CORE, INK))
     svg('reveal_ring.svg', s, s, 'Hotspot reveal ring, 240 x 240, pivot centre: a frosted brass band with four '
         'candle flames in a warm glow; tinted for its fade.', body)
-    # spent: a thin, broken ring of frost, no light; reads as "seen to"
-    dash = 2 * math.pi * 84 / 24
-    body = ('<path d="%s" fill="none" stroke="%s" stroke-width="10" stroke-dasharray="%s %s" opacity="0.55"/>\n'
-            % (circle_d(c, c, 84), INK, f(dash * 0.6), f(dash * 0.4)))
-    body += ('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-dasharray="%s %s" opacity="0.6"/>\n'
-             % (circle_d(c, c, 84), FROST_SHADE, f(dash * 0.6), f(dash * 0.4)))
+    # spent: a broken ring of frost with an ink edge and no light, so it reads as "seen to"
+    dash = 2 * math.pi * 86 / 16
+    dashes = 'stroke-dasharray="%s %s"' % (f(dash * 0.62), f(dash * 0.38))
+    body = '<path d="%s" fill="none" stroke="%s" stroke-width="16" %s stroke-linecap="round" opacity="0.75"/>\n' % (
+        circle_d(c, c, 86), INK, dashes)
+    body += '<path d="%s" fill="none" stroke="%s" stroke-width="8" %s stroke-linecap="round"/>\n' % (
+        circle_d(c, c, 86), FROST_SHADE, dashes)
+    body += '<path d="%s" fill="none" stroke="%s" stroke-width="3" %s stroke-linecap="round" opacity="0.8"/>\n' % (
+        circle_d(c, c, 84), FROST_LIT, dashes)
     svg('reveal_ring_spent.svg', s, s, 'Spent hotspot mark, 240 x 240, pivot centre: a faint broken ring of frost, '
         'for a view with nothing left to do.', body)
 
