@@ -55,21 +55,20 @@ struct Spot {
 // four points around it (a hotspot partly covered by a nearer one), through the click's own test.
 std::optional<Spot> Reached(const Engine& engine, GameObject& o, Vec2 cameraAt) {
     const Collider& collider = o.GetCollider();
-    std::vector<Vec2> local;
-    if (collider.shape == Collider::Shape::Box) {
-        const Vec2 h{collider.size.x / 2, collider.size.y / 2};
-        local = {collider.offset + Vec2{-h.x, -h.y}, collider.offset + Vec2{h.x, -h.y},
-                 collider.offset + Vec2{h.x, h.y}, collider.offset + Vec2{-h.x, h.y}};
-    } else {
-        local = collider.points;
-    }
-    if (local.empty()) return std::nullopt;
     const Mat4 world = o.WorldMatrix();
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vec2 p : local) {
+    auto extend = [&](Vec2 p) {
         const Vec3 w = world.TransformPoint({p.x, p.y, 0});
         lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    };
+    if (collider.shape == Collider::Shape::Box) {
+        const Vec2 h{collider.size.x / 2, collider.size.y / 2};
+        for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
+            extend(collider.offset + corner);
+    } else {
+        if (collider.points.empty()) return std::nullopt;
+        for (Vec2 p : collider.points) extend(p);
     }
     const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, span{hi.x - lo.x, hi.y - lo.y};
     const std::array<Vec2, 5> tries = {centre, centre + Vec2{-span.x / 4, 0}, centre + Vec2{span.x / 4, 0},

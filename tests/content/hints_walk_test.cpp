@@ -90,9 +90,10 @@ TEST(HintWalk, EveryStepOfTheNightNamesAnOpenGoalThatTheNightLaterReaches) {
         ASSERT_TRUE(doneAt.count(name)) << name << " was hinted at (line " << line + 1 << ") but never done";
         EXPECT_GE(doneAt[name], line) << name;
     }
-    for (const HintGoal* g : goals)
-        if (g->Object().Name() != "Ending")
-            EXPECT_TRUE(doneAt.count(g->Object().Name())) << g->Object().Name() << " is never done in the night";
+    for (const HintGoal* g : goals) {
+        if (g->Object().Name() == "Ending") continue;
+        EXPECT_TRUE(doneAt.count(g->Object().Name())) << g->Object().Name() << " is never done in the night";
+    }
     EXPECT_TRUE(namedFirst.count("Ending")) << "the last goal is never reached";
 }
 
