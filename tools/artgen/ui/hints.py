@@ -125,6 +125,20 @@ def scene_file():
     return [{'name': 'Hints', 'children': [goal_object(*g) for g in GOALS]}, reveal]
 
 
+# The message line reaches under the inventory column when one line runs long: a longer hint is
+# broken in two at the space nearest its middle (a stored line break is backslash and n).
+LINE = {'ko': 46}
+LINE_LATIN = 78
+
+
+def two_lines(text, lang):
+    if len(text) <= LINE.get(lang, LINE_LATIN):
+        return text
+    spaces = [i for i, ch in enumerate(text) if ch == ' ']
+    cut = min(spaces, key=lambda i: abs(i - len(text) / 2))
+    return text[:cut] + '\\n' + text[cut + 1:]
+
+
 def texts():
     for n, lang in enumerate(LANGS):
         path = os.path.join(content.ROOT, 'text', lang + '.json')
@@ -132,7 +146,8 @@ def texts():
             table = json.load(fh)
         section = {'none': NONE[n]}
         for key, (look, detail, step) in TEXTS.items():
-            section[key] = {'look': look[n], 'detail': detail[n], 'step': step[n]}
+            section[key] = {part: two_lines(words[n], lang)
+                            for part, words in (('look', look), ('detail', detail), ('step', step))}
         table['hints'] = section
         content.write(path, json.dumps(table, indent=2, ensure_ascii=False) + '\n')
 
