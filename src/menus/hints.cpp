@@ -88,7 +88,10 @@ std::optional<Spot> Reached(const Engine& engine, GameObject& o, Vec2 cameraAt) 
 
 // ---- goals ---------------------------------------------------------------------------------------
 
-void HintGoal::OnCreated() { game::NullIfEmpty(view); }
+bool HintGoal::TakenIn(const std::optional<std::string>& where) const {
+    const bool overview = !view || view->empty();
+    return where ? !overview && *view == *where : overview;
+}
 
 bool HintGoal::Done(const Inventory& carried) const {
     for (int i = 0; i < doneItems.size(); ++i)
@@ -116,7 +119,7 @@ const HintGoal* NextGoal(Scene& scene, const Inventory& carried, const std::opti
     EachGoal(scene, [&](const HintGoal& goal) {
         if (!goal.Open(carried)) return false;
         if (!first) first = &goal;
-        if (goal.view == view) here = &goal;
+        if (goal.TakenIn(view)) here = &goal;
         return here != nullptr;
     });
     return here ? here : first;
@@ -125,7 +128,7 @@ const HintGoal* NextGoal(Scene& scene, const Inventory& carried, const std::opti
 bool ViewSpent(Scene& scene, const Inventory& carried, const std::string& view) {
     bool any = false, open = false;
     EachGoal(scene, [&](const HintGoal& goal) {
-        if (goal.view != view) return false;
+        if (!goal.TakenIn(view)) return false;
         any = true;
         open = !goal.Done(carried);
         return open;
@@ -177,8 +180,10 @@ void HotspotReveal::OnFrame() {
         for (int i = 0; i < ringsUsed_; ++i) rings[i]->Hide();
         for (int i = 0; i < marksUsed_; ++i) marks[i]->Hide();
         ringsUsed_ = marksUsed_ = 0;
+        pool->Hide();
         return;
     }
+    if (before == 0) pool->Show();
     // Placed when the reveal starts to show and a few times a second after: views open and close
     // and things move while it is up.
     if (before == 0 || ++placedAgo_ >= kPlaceEvery) Place();

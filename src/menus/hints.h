@@ -1,7 +1,7 @@
 // Help for a player who is stuck: the hint ladder and the hotspot reveal.
 //
 // The night's goals are objects under the root /Hints, one HintGoal each, in the order of the
-// puzzle chain. A goal says where its step is taken, when it is done and what it needs, all in
+// puzzle chain; the root rests hidden, as the goals are only read. A goal says where its step is taken, when it is done and what it needs, all in
 // shown flags of saved objects and items carried, so a continued game reads the same goals as the
 // night that saved it. Its three texts go from a nudge to the step itself.
 //
@@ -27,7 +27,7 @@ class Scene;
 
 class HintGoal final : public Component {
 public:
-    std::optional<std::string> view;              // where the step is taken; empty: the room overview
+    std::optional<std::string> view;              // where the step is taken; empty or null: the room overview
     SceneList<Ref<GameObject>> doneShown, doneHidden;  // all as given: the goal is done
     SceneList<std::string> doneItems;                  // or any of these carried (its reward, not yet used)
     SceneList<Ref<GameObject>> needShown, needHidden;  // all as given, and needItems carried: it can be done
@@ -47,9 +47,9 @@ public:
         f("step", step).PerLanguage("one hint per language");
     }
 
-    void OnCreated() override;
-
     bool Done(const Inventory& carried) const;
+    // Whether the step is taken in `where` (null: the room overview).
+    bool TakenIn(const std::optional<std::string>& where) const;
     // Not done, and everything it needs is there.
     bool Open(const Inventory& carried) const;
     // Hint `level` (1 to 3) in `language`.
@@ -82,15 +82,18 @@ private:
 };
 
 // The rings: while shown, each reachable hotspot gets one of `rings` (or of `marks`, when its view
-// is spent), placed over it at a size that fits it. Rings have no collider: they take no click.
+// is spent), placed over it at a size that fits it. Rings have no collider: they take no click. They
+// sit under `pool`, which is hidden while nothing shows, so the still scene has none to pass over.
 class HotspotReveal final : public Component {
 public:
-    SceneList<Ref<GameObject>> rings, marks;  // the pools, hidden while not in use
+    Ref<GameObject> pool;                     // the rings' parent
+    SceneList<Ref<GameObject>> rings, marks;  // hidden while not in use
     float fadeInTime = 0.2f, fadeOutTime = 0.35f;
     float ringZ = -900;    // world z of the rings, in front of every wall
     Ref<GameObject> toggleOn;  // shown on the HUD button while the reveal is toggled on
 
     template <class F> void Declare(F& f) {
+        f("pool", pool);
         f("rings", rings).AtLeast(1, "one ring per hotspot shown at once");
         f("marks", marks).AtLeast(1, "one mark per spent hotspot shown at once");
         f("fadeInTime", fadeInTime);

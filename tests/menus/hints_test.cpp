@@ -1,12 +1,12 @@
 // The hint ladder and the hotspot reveal on a small scene: the controller fixture plus
 //   /Flags/A (hidden), B, C        the story flags the goals read
-//   /Hints/First    view "Done View",  done when A shows
+//   /Hints (hidden, as in the game) /First    view "Done View",  done when A shows
 //   /Hints/Second   view "Zoom View",  done when B is hidden; needs A shown
 //   /Hints/Third    view "Here",       done when the Axe is carried; needs C hidden
 //   /Spots/Zoom (-800, 300), Spent (-300, 300), Extra (-1300, 300)   hotspots leading to a view
 //   /Spots/Covered (300, 300) under Blocker (nearer, answers nothing); Off (collider off);
 //   /Spots/Dead (answers nothing); /Spots/Far (off screen)
-//   /HotspotReveal  two rings and one spent mark;  /Main Camera/Hint, /Main Camera/Reveal/On
+//   /HotspotReveal  two rings and one spent mark under Pool;  /Main Camera/Hint, /Main Camera/Reveal/On
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,7 @@ std::string Spot(const char* name, int x, const char* extra, const char* view = 
 std::string Scene() {
     std::string roots = R"([
   {"name": "Flags", "children": [{"name": "A", "active": false}, {"name": "B"}, {"name": "C"}]},
-  {"name": "Hints", "children": [)" +
+  {"name": "Hints", "active": false, "children": [)" +
                         Goal("First", "Done View", R"("doneShown": ["/Flags/A"])", "") + ", " +
                         Goal("Second", "Zoom View", R"("doneHidden": ["/Flags/B"])", R"("needShown": ["/Flags/A"])") +
                         ", " + Goal("Third", "Here", R"("doneItems": ["Axe"])", R"("needHidden": ["/Flags/C"])") + R"(]},
@@ -53,11 +53,13 @@ std::string Scene() {
                         R"({"name": "Blocker", "position": [300, 300, -30], "sprite": {}, "collider": {"box": [300, 300]}}, )" +
                         Spot("Off", 800, R"(, "enabled": false)", "Zoom View") + ", " + Spot("Dead", 1200, "") + ", " +
                         Spot("Far", 5000, "", "Zoom View") + R"(]},
-  {"name": "HotspotReveal", "components": [{"type": "HotspotReveal", "rings": ["Ring0", "Ring1"], "marks": ["Mark0"],
+  {"name": "HotspotReveal", "components": [{"type": "HotspotReveal", "pool": "Pool",
+    "rings": ["Pool/Ring0", "Pool/Ring1"], "marks": ["Pool/Mark0"],
     "fadeInTime": 0.2, "fadeOutTime": 0.4, "toggleOn": "/Main Camera/Reveal/On"}],
-   "children": [{"name": "Ring0", "active": false, "sprite": {"color": [1, 1, 1, 0]}},
+   "children": [{"name": "Pool", "active": false, "children": [
+                {"name": "Ring0", "active": false, "sprite": {"color": [1, 1, 1, 0]}},
                 {"name": "Ring1", "active": false, "sprite": {"color": [1, 1, 1, 0]}},
-                {"name": "Mark0", "active": false, "sprite": {"color": [1, 1, 1, 0]}}]}])";
+                {"name": "Mark0", "active": false, "sprite": {"color": [1, 1, 1, 0]}}]}]}])";
     nlohmann::json scene = nlohmann::json::parse(fixtures::ControllerSceneJson());
     for (auto& root : nlohmann::json::parse(roots)) scene.push_back(root);
     for (auto& root : scene)
@@ -141,16 +143,17 @@ TEST_F(HintsTest, TheButtonClimbsThreeHintsThenStartsOverForTheNextGoal) {
 
 TEST_F(HintsTest, SpaceRingsWhatAClickReachesFadesAndNeverTakesTheClick) {
     At("/Flags/A").Show();  // the first goal done: "Done View" has nothing left
+    EXPECT_FALSE(At("/HotspotReveal/Pool").ActiveSelf()) << "nothing to draw at rest";
     game.KeyDown(Key::Space);
     game.Advance(0.3);
     // Zoom and Extra get the two rings (Covered is under a blocker, Off, Dead and Far are not
     // reachable); Spent gets the mark
-    const Vec3 mark = At("/HotspotReveal/Mark0").Position();
-    EXPECT_TRUE(Shown("/HotspotReveal/Mark0"));
+    const Vec3 mark = At("/HotspotReveal/Pool/Mark0").Position();
+    EXPECT_TRUE(Shown("/HotspotReveal/Pool/Mark0"));
     EXPECT_NEAR(mark.x, -300, 1);
     EXPECT_NEAR(mark.y, 300, 1);
     std::vector<float> ringed;
-    for (const char* ring : {"/HotspotReveal/Ring0", "/HotspotReveal/Ring1"}) {
+    for (const char* ring : {"/HotspotReveal/Pool/Ring0", "/HotspotReveal/Pool/Ring1"}) {
         ASSERT_TRUE(Shown(ring));
         EXPECT_FLOAT_EQ(Alpha(ring), 1);
         EXPECT_EQ(At(ring).FindCollider(), nullptr);
@@ -165,20 +168,21 @@ TEST_F(HintsTest, SpaceRingsWhatAClickReachesFadesAndNeverTakesTheClick) {
 
     game.KeyUp(Key::Space);
     game.Advance(0.2);
-    EXPECT_GT(Alpha("/HotspotReveal/Ring0"), 0);
-    EXPECT_LT(Alpha("/HotspotReveal/Ring0"), 1);
+    EXPECT_GT(Alpha("/HotspotReveal/Pool/Ring0"), 0);
+    EXPECT_LT(Alpha("/HotspotReveal/Pool/Ring0"), 1);
     game.Advance(0.3);
-    for (const char* ring : {"/HotspotReveal/Ring0", "/HotspotReveal/Ring1", "/HotspotReveal/Mark0"})
+    for (const char* ring : {"/HotspotReveal/Pool/Ring0", "/HotspotReveal/Pool/Ring1", "/HotspotReveal/Pool/Mark0"})
         EXPECT_FALSE(Shown(ring)) << ring;
+    EXPECT_FALSE(At("/HotspotReveal/Pool").ActiveSelf());
 }
 
 TEST_F(HintsTest, AViewWithAGoalStillOpenGetsAFullRingAndTheRingsRunOutQuietly) {
     // "Done View"'s goal is open: Spent wants a ring like Zoom and Extra, and only two rings exist
     game.KeyDown(Key::Space);
     game.Advance(0.3);
-    EXPECT_TRUE(Shown("/HotspotReveal/Ring0"));
-    EXPECT_TRUE(Shown("/HotspotReveal/Ring1"));
-    EXPECT_FALSE(Shown("/HotspotReveal/Mark0"));
+    EXPECT_TRUE(Shown("/HotspotReveal/Pool/Ring0"));
+    EXPECT_TRUE(Shown("/HotspotReveal/Pool/Ring1"));
+    EXPECT_FALSE(Shown("/HotspotReveal/Pool/Mark0"));
     EXPECT_EQ(game.log().Diagnostics(), std::vector<std::string>{});
 }
 
@@ -186,13 +190,13 @@ TEST_F(HintsTest, TheHudButtonTurnsTheRevealOnAndOffWithItsLitRim) {
     game.Click("/Main Camera/Reveal");
     game.Advance(0.3);
     EXPECT_TRUE(Shown("/Main Camera/Reveal/On"));
-    EXPECT_TRUE(Shown("/HotspotReveal/Ring0"));
+    EXPECT_TRUE(Shown("/HotspotReveal/Pool/Ring0"));
     game.Advance(2);  // stays on without a key held
-    EXPECT_TRUE(Shown("/HotspotReveal/Ring0"));
+    EXPECT_TRUE(Shown("/HotspotReveal/Pool/Ring0"));
     game.Click("/Main Camera/Reveal");
     game.Advance(0.5);
     EXPECT_FALSE(Shown("/Main Camera/Reveal/On"));
-    EXPECT_FALSE(Shown("/HotspotReveal/Ring0"));
+    EXPECT_FALSE(Shown("/HotspotReveal/Pool/Ring0"));
 }
 
 }  // namespace

@@ -114,15 +114,19 @@ def goal_object(key, view, done_shown, done_hidden, done_items, need_shown, need
 
 
 def scene_file():
+    ring = lambda kind, i: 'Pool/%s%d' % (kind, i)  # noqa: E731
     reveal = {'name': 'HotspotReveal', 'components': [{
-        'type': 'HotspotReveal', 'rings': ['Ring%d' % i for i in range(RINGS)],
-        'marks': ['Mark%d' % i for i in range(RINGS)], 'fadeInTime': 0.2, 'fadeOutTime': 0.35, 'ringZ': -900,
-        'toggleOn': '/Main Camera/OptionIcon/RevealButton/On'}], 'children': []}
+        'type': 'HotspotReveal', 'pool': 'Pool', 'rings': [ring('Ring', i) for i in range(RINGS)],
+        'marks': [ring('Mark', i) for i in range(RINGS)], 'fadeInTime': 0.2, 'fadeOutTime': 0.35, 'ringZ': -900,
+        'toggleOn': '/Main Camera/OptionIcon/RevealButton/On'}]}
+    pool = []
     for kind, image in (('Ring', 'ui/reveal_ring.svg'), ('Mark', 'ui/reveal_ring_spent.svg')):
         for i in range(RINGS):
-            reveal['children'].append({'name': '%s%d' % (kind, i), 'active': False,
-                                       'sprite': {'image': image, 'order': 580, 'color': [1, 1, 1, 0]}})
-    return [{'name': 'Hints', 'children': [goal_object(*g) for g in GOALS]}, reveal]
+            pool.append({'name': '%s%d' % (kind, i), 'active': False,
+                         'sprite': {'image': image, 'order': 580, 'color': [1, 1, 1, 0]}})
+    reveal['children'] = [{'name': 'Pool', 'active': False, 'children': pool}]
+    # the goals are only read, never shown
+    return [{'name': 'Hints', 'active': False, 'children': [goal_object(*g) for g in GOALS]}, reveal]
 
 
 # The message line reaches under the inventory column when one line runs long: a longer hint is
