@@ -4,6 +4,13 @@
 NONE = ("Nothing more to find tonight.", "오늘 밤 더 찾을 것은 없다.", "Heute Nacht gibt es nichts mehr zu finden.",
         "Plus rien à trouver cette nuit.", "No queda nada por encontrar esta noche.")
 
+# places two goals share
+WREATH = ("The wreath on the chimney breast.", "굴뚝 벽의 화환.", "Der Kranz am Kaminsims.",
+          "La couronne sur le manteau de la cheminée.", "La corona sobre la chimenea.")
+GLOBE = ("The snow globe on the mantel.", "벽난로 선반의 스노볼.", "Die Schneekugel auf dem Sims.",
+         "La boule à neige sur la cheminée.", "La bola de nieve de la repisa.")
+BOWL = ("The goat's bowl.", "염소의 그릇.", "Die Schale der Ziege.", "La coupe du bouc.", "El cuenco de la cabra.")
+
 TEXTS = {
     'knife': (
         ("The stockings over the hearth.", "벽난로 위의 양말들.", "Die Strümpfe über dem Kamin.",
@@ -20,8 +27,7 @@ TEXTS = {
          "Elige cuatro veces seguidas el calcetín del dedo; el cuchillo está en el último."),
     ),
     'piece1': (
-        ("The wreath on the chimney breast.", "굴뚝 벽의 화환.", "Der Kranz am Kaminsims.",
-         "La couronne sur le manteau de la cheminée.", "La corona sobre la chimenea."),
+        WREATH,
         ("Something pale is tucked among the holly.", "호랑가시나무 사이에 창백한 무언가가 끼워져 있다.",
          "Zwischen den Stechpalmen steckt etwas Helles.", "Quelque chose de pâle est glissé dans le houx.",
          "Algo pálido asoma entre el acebo."),
@@ -230,8 +236,7 @@ TEXTS = {
          "Usa la plancheta en el tablero. Ponla sobre una letra roja para leer su número."),
     ),
     'globe1': (
-        ("The snow globe on the mantel.", "벽난로 선반의 스노볼.", "Die Schneekugel auf dem Sims.", "La boule à neige sur la cheminée.",
-         "La bola de nieve de la repisa."),
+        GLOBE,
         ("\"Ask the spirits the word on the tree.\" The baubles spell it.", "\"나무에 적힌 말을 영혼에게 물어라.\" 방울들이 그 말이다.",
          "„Frag die Geister nach dem Wort am Baum.“ Die Kugeln buchstabieren es.",
          "« Demande aux esprits le mot de l'arbre. » Les boules l'épellent.",
@@ -252,8 +257,7 @@ TEXTS = {
          "Nariz de zanahoria, escoba a la izquierda, manopla a la derecha, botones rojos."),
     ),
     'axe': (
-        ("The wreath on the chimney breast.", "굴뚝 벽의 화환.", "Der Kranz am Kaminsims.", "La couronne sur le manteau de la cheminée.",
-         "La corona sobre la chimenea."),
+        WREATH,
         ("A reindeer's head hangs there now, something wedged in its antler.", "이제 순록 머리가 걸려 있고 뿔에 무언가 끼어 있다.",
          "Dort hängt jetzt ein Rentierkopf, etwas steckt in seinem Geweih.", "Une tête de renne y pend, quelque chose coincé dans ses bois.",
          "Ahora cuelga una cabeza de reno con algo encajado en la cornamenta."),
@@ -305,8 +309,7 @@ TEXTS = {
          "Utilise l'étoile sur la cime, puis clique-la.", "Usa la estrella en la punta y púlsala."),
     ),
     'globe2': (
-        ("The snow globe on the mantel.", "벽난로 선반의 스노볼.", "Die Schneekugel auf dem Sims.", "La boule à neige sur la cheminée.",
-         "La bola de nieve de la repisa."),
+        GLOBE,
         ("\"Count what the shadow left on the walls.\" Bloody hands, and their fingers.",
          "\"그림자가 벽에 남긴 것을 세어라.\" 피 묻은 손과 그 손가락.",
          "„Zähl, was der Schatten an den Wänden ließ.“ Blutige Hände und ihre Finger.",
@@ -432,7 +435,7 @@ TEXTS = {
          "Pulsa la paloma y toma su corazón."),
     ),
     'altar': (
-        ("The goat's bowl.", "염소의 그릇.", "Die Schale der Ziege.", "La coupe du bouc.", "El cuenco de la cabra."),
+        BOWL,
         ("\"A heart that flew. Blood of the snow. An ear that listened.\"", "\"날았던 심장. 눈의 피. 들었던 귀.\"",
          "„Ein Herz, das flog. Blut des Schnees. Ein Ohr, das lauschte.“", "« Un cœur qui a volé. Du sang de la neige. Une oreille qui a écouté. »",
          "«Un corazón que voló. Sangre de la nieve. Una oreja que escuchó»."),
@@ -441,7 +444,7 @@ TEXTS = {
          "Usa el corazón de paloma, la sangre y la oreja en el cuenco, uno a uno."),
     ),
     'ending': (
-        ("The goat's bowl.", "염소의 그릇.", "Die Schale der Ziege.", "La coupe du bouc.", "El cuenco de la cabra."),
+        BOWL,
         ("All three offerings lie in it.", "세 가지 제물이 모두 놓였다.", "Alle drei Gaben liegen darin.", "Les trois offrandes y sont.",
          "Las tres ofrendas están en él."),
         ("Click the bowl once more.", "그릇을 한 번 더 누르자.", "Klick die Schale noch einmal an.", "Clique la coupe encore une fois.",
