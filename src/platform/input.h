@@ -1,6 +1,7 @@
-// Input as the game reads it: the pointer (one button) and the five keys, each as previous and
-// current state, so "went down this frame" is !previous && current. FullScreen is the desktop's
-// F11 or Alt+Enter: the engine's, not the game's, it toggles full screen when it goes down.
+// Input as the game reads it: the pointer (one button) and the keys, each as previous and current
+// state, so "went down this frame" is !previous && current. FullScreen is the desktop's F11 or
+// Alt+Enter: the engine's, not the game's, it toggles full screen when it goes down. Space, held,
+// rings what can be clicked (the hotspot reveal).
 //
 // A backend also reports whether the window has the input focus and what a game controller holds;
 // the engine turns the controller into the pointer and keys (runtime/pad_pointer.h) and stops the
@@ -11,7 +12,7 @@
 
 #include "platform/math.h"
 
-enum class Key { Escape, Left, Right, Up, Down, FullScreen, Count };
+enum class Key { Escape, Left, Right, Up, Down, FullScreen, Space, Count };
 
 // A game controller's buttons as the engine uses them (SDL's game controller layout: A is the
 // bottom face button, B the right one).
