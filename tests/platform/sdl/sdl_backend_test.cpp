@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -54,6 +57,13 @@ protected:
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
+        return e;
+    }
+    static SDL_Event Motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
         return e;
     }
     static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
@@ -235,3 +245,50 @@ TEST_F(SdlBackendEvents, TheFirstFingerIsThePointerAndTouchesMakeNoMouseClicks) 
     Push(Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
     EXPECT_EQ(seen(), "320,180 down");
 }
+
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+// The controller's pointer takes the mouse's along, and the motion that moving the mouse makes is
+// not taken for the player's: the pointer goes on smoothly from where the stick left it.
+TEST_F(SdlBackendEvents, TheMouseFollowsTheControllersPointerWithoutPullingItBack) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ComponentRegistry registry;
+    Engine engine(*backend, registry);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Push(Motion(100, 100));
+    engine.Frame();
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickUpdate();
+    float x = engine.GetInput().PointerPosition().x;
+    ASSERT_EQ(x, 100);
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame();
+        const float now = engine.GetInput().PointerPosition().x;
+        EXPECT_GT(now, x) << "frame " << i;
+        x = now;
+    }
+    // The stick let go. The motion that moving the mouse made (at whole window units, as a display
+    // server reports it) arrives in the next frames: the pointer stays where the stick left it, to
+    // the fraction, and the mouse is there too.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    SDL_JoystickUpdate();
+    engine.Frame();
+    const Vec2 left = engine.GetInput().PointerPosition();
+    ASSERT_NE(left.x, std::round(left.x));
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(engine.GetInput().PointerPosition(), left);
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    EXPECT_EQ(mx, std::lround(left.x));
+    EXPECT_EQ(my, std::lround(left.y));
+    Push(Motion(300, 200));  // the player's own move takes the pointer back
+    engine.Frame();
+    EXPECT_EQ(engine.GetInput().PointerPosition(), (Vec2{300, 200}));
+    SDL_JoystickDetachVirtual(index);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
+}
+#endif
