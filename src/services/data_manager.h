@@ -1,5 +1,6 @@
-// The keeper of the game's two files in the per-user data directory: the progress "save1" and the
-// options "save0" (save_records.h has their format).
+// The keeper of the game's files in the per-user data directory: the progress "save1", the options
+// "save0" and the player's later settings "settings" (the comfort settings; save_records.h has the
+// formats).
 //
 // Progress is the inventory (keys and names in every language), where the item images sit in it,
 // the shown flags of three lists of story objects and the camera's height. Options are the
@@ -64,9 +65,15 @@ public:
     bool SaveData(int nowSlot);
     // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
     bool LoadData(int nowSlot);
+    // Writes "save0" and "settings".
     bool SaveOptionData();
     // False when "save0" is missing or unreadable; the scene's defaults then stay.
     bool LoadOptionData();
+    // Reads "settings" into the controller's comfort settings; false when it is missing or
+    // unreadable (kept aside), and the defaults are used.
+    bool LoadSettings();
+    bool SaveSettings();
+    static constexpr const char* kSettingsFile = "settings";
 
     // The file name of a slot: "save" + the number.
     std::string FileName(int slot) const { return fileName + std::to_string(slot); }

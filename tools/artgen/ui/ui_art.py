@@ -1131,8 +1131,8 @@ def main():
     slot_frame(False)
     slot_frame(True)
     inventory_panel()
-    window('options_panel.svg', 2000, 1500, 96, 'Options panel backdrop, 2000 x 1500, pivot centre: a frosted night '
-           'window in a carved frame; the glass spans x -882 to 882, y -588 to 602 from the centre.', 'options',
+    window('options_panel.svg', 2000, 1900, 96, 'Options panel backdrop, 2000 x 1900, pivot centre: a frosted night '
+           'window in a carved frame; the glass spans x -882 to 882, y -788 to 802 from the centre.', 'options',
            holly_at=(120, 150))
     window('confirm_box.svg', 1300, 720, 70, 'Yes/no confirmation box, 1300 x 720, pivot centre; the glass spans '
            'x -558 to 558, y -224 to 238; the question about y 90, the two 420 x 140 button frames at (-250, -130) '
