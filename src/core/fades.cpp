@@ -207,6 +207,10 @@ Routine GameManager::ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float 
     return LinearFade(gameObject, lerpTime, 0, alpa, colliderOff);
 }
 
+Routine GameManager::ObjectFadeOut_FromAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime) {
+    return LinearFade(gameObject, lerpTime, alpa, 0, false);
+}
+
 Routine GameManager::TextFadeIn(Ref<TextLabel> text, float lerpTime) { return LabelFade(text, lerpTime, 0, 1); }
 Routine GameManager::TextFadeOut(Ref<TextLabel> text, float lerpTime) { return LabelFade(text, lerpTime, 1, 0); }
 

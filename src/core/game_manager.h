@@ -168,6 +168,8 @@ public:
     // Rises to opacity `alpa` (or a little above it) instead of 1.
     static Routine ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime);
     static Routine ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime, bool colliderOff);
+    // Falls from opacity `alpa` to 0 (or a little below it).
+    static Routine ObjectFadeOut_FromAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime);
     static Routine TextFadeIn(Ref<TextLabel> text, float lerpTime);
     static Routine TextFadeOut(Ref<TextLabel> text, float lerpTime);
     // Music fades on the volume scale (-20 silence, 0 full), from and back to the level they find.

@@ -181,7 +181,24 @@ void DataManager::Save() {
 
 bool DataManager::SaveData(int nowSlot) {
     Save();
-    return WriteSave(FileName(nowSlot), ToJson(gameData));
+    if (!WriteSave(FileName(nowSlot), ToJson(gameData))) return false;
+    // A save during the mark's moment starts it afresh.
+    if (saveMark) {
+        StopRoutines("ShowSaveMark");
+        StopRoutines("SaveMarkFade");
+        StartRoutine("ShowSaveMark", ShowSaveMark());
+    }
+    return true;
+}
+
+Routine DataManager::ShowSaveMark() {
+    saveMark->Show();
+    StartRoutine("SaveMarkFade", GameManager::ObjectFadeIn_ControlAlpa(saveMark, kMarkAlpha, kMarkIn));
+    co_await Seconds(kMarkIn + kMarkHeld);
+    StopRoutines("SaveMarkFade");
+    StartRoutine("SaveMarkFade", GameManager::ObjectFadeOut_FromAlpa(saveMark, kMarkAlpha, kMarkOut));
+    co_await Seconds(kMarkOut);
+    saveMark->Hide();
 }
 
 bool DataManager::LoadData(int nowSlot) {

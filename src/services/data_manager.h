@@ -43,6 +43,9 @@ public:
     Ref<GameObject> inventoryArrow;        // the page arrow, shown when an item sits in slot 5 or above
     // Told to the player when a save could not be written, one per language.
     SceneList<std::string> saveFailedTexts;
+    // Shown a moment in a corner after every save of the progress that was written, so the player
+    // knows it is kept; none in a scene without one.
+    Ref<GameObject> saveMark;
 
     template <class F> void Declare(F& f) {
         f("optionData", optionData);
@@ -51,6 +54,7 @@ public:
         f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2).AtLeast(1, "loading a save reads entry 0, the music marker");
         f("itemImage", itemImage); f("inventoryArrow", inventoryArrow);
         f("saveFailedTexts", saveFailedTexts).PerLanguage("the player is told in their language that a save failed");
+        f("saveMark", saveMark).NeedsSprite().MayBeEmpty();
     }
 
     ~DataManager() override;
@@ -61,8 +65,10 @@ public:
     // Reads "save0" if it is there.
     void OptionLoad();
     // False when the file could not be written: the player is told, the previous file stays, and
-    // the next save point tries again.
+    // the next save point tries again. A written progress save shows the save mark.
     bool SaveData(int nowSlot);
+    // The save mark's moment: in, held, out (seconds).
+    static constexpr float kMarkIn = 0.3f, kMarkHeld = 1.4f, kMarkOut = 0.6f, kMarkAlpha = 0.85f;
     // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
     bool LoadData(int nowSlot);
     // Writes "save0" and "settings".
@@ -83,6 +89,7 @@ public:
 
 private:
     void Save();
+    Routine ShowSaveMark();
     // Reads a save file: nothing when it is missing; an unreadable one is kept aside and reported.
     std::optional<std::string> ReadOrKeepAside(const std::string& name, bool (*valid)(const std::string&, std::string*));
     void ApplyResolution(float markerX);
