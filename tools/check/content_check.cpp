@@ -165,6 +165,7 @@ public:
         FixedUses();
         UnaskedItems();
         CaptionTable();
+        LanguageCodes();
         return std::move(findings_);
     }
 
@@ -906,6 +907,20 @@ private:
                     if (l >= c.text.size() || c.text[l].empty()) missing += (missing.empty() ? "" : ", ") + LanguageName(l);
                 if (!missing.empty())
                     Fault(e, at + ".text", sound + " is a clue, but its caption is missing in " + missing);
+            }
+        }
+    }
+
+    // The system's language is matched by code: the codes must be the text tables' own, in order.
+    void LanguageCodes() {
+        if (options_.languages.empty()) return;
+        for (const Entry& e : entries_) {
+            if (e.type != "SystemLanguage") continue;
+            for (int l = 0; l < int(options_.languages.size()); ++l) {
+                const SettingValue* v = e.settings.Find("codes[" + std::to_string(l) + "]");
+                if (v && v->text && *v->text != options_.languages[size_t(l)])
+                    Fault(e, v->path, Quoted(*v->text) + " is not language " + std::to_string(l) + "'s code (" +
+                                          Quoted(options_.languages[size_t(l)]) + " in languages.json)");
             }
         }
     }
