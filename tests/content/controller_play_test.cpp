@@ -22,40 +22,33 @@ bool DpadTo(HeadlessGame& game, const std::string& path) {
     return false;
 }
 
-void Holds(HeadlessGame& game, const std::string& expectation) {
-    EXPECT_EQ(CheckExpectation(game, expectation), "") << expectation;
-}
-
 }  // namespace
 
 TEST(ControllerPlay, FromTheLanguageScreenIntoTheRoomAndAZoomWithoutAMouse) {
     ShippedGame shipped;
     HeadlessGame& game = shipped.game;
     game.Step();
-    ASSERT_TRUE(DpadTo(game, "/Screens/Language/English"));
-    game.Pad(PadButton::A);  // one press chooses, a second within 0.4 s confirms
-    game.Advance(0.1);
-    game.Pad(PadButton::A);
-    game.Advance(2);
-    Holds(game, "camera -3840 0");
-    ASSERT_TRUE(DpadTo(game, "/Screens/Title/Play"));
-    game.Pad(PadButton::A);
-    game.Advance(16);
-    Holds(game, "position none");
-
-    game.Pad(PadButton::RightShoulder);
-    game.Advance(1.5);
-    Holds(game, "camera 3840 0");
-    ASSERT_TRUE(DpadTo(game, "/Cabin/Wall1Anchor/Wall1/CrossHotspot"));
-    Holds(game, "hand /Cabin/Wall1Anchor/Wall1/CrossHotspot");
-    game.Pad(PadButton::A);
-    game.Advance(1.2);
-    Holds(game, "position Cross");
-    game.Pad(PadButton::B);
-    game.Advance(1.2);
-    Holds(game, "position none");
-    game.Pad(PadButton::LeftShoulder);
-    game.Advance(1.5);
-    Holds(game, "camera 0 0");
+    // Each step: the d-pad to a hotspot first (when one is named), a button, a wait, what then holds.
+    struct Step { const char* to; PadButton button; double wait; const char* holds; };
+    const Step steps[] = {
+        {"/Screens/Language/English", PadButton::A, 0.1, ""},  // one press chooses,
+        {nullptr, PadButton::A, 2, "camera -3840 0"},           // a second within 0.4 s confirms
+        {"/Screens/Title/Play", PadButton::A, 16, "position none"},
+        {nullptr, PadButton::RightShoulder, 1.5, "camera 3840 0"},
+        {"/Cabin/Wall1Anchor/Wall1/CrossHotspot", PadButton::A, 1.2, "position Cross"},
+        {nullptr, PadButton::B, 1.2, "position none"},
+        {nullptr, PadButton::LeftShoulder, 1.5, "camera 0 0"},
+    };
+    for (const Step& step : steps) {
+        if (step.to) {
+            ASSERT_TRUE(DpadTo(game, step.to)) << step.to;
+            EXPECT_EQ(CheckExpectation(game, std::string("hand ") + step.to), "") << step.to;
+        }
+        game.Pad(step.button);
+        game.Advance(step.wait);
+        if (*step.holds) {
+            EXPECT_EQ(CheckExpectation(game, step.holds), "") << step.holds;
+        }
+    }
     EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
 }
