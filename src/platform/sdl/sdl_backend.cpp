@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
+#include "platform/runtime/pad_pointer.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
@@ -449,7 +450,8 @@ void SdlBackend::HandleControllerEvent(const SDL_Event& e) {
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) it->stick.x = AxisValue(e.caxis.value);
         else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) it->stick.y = AxisValue(e.caxis.value);
         else break;
-        stickFrom_ = it->id;
+        // A resting stick's drift on a second controller does not take over from one being held.
+        if (std::hypot(it->stick.x, it->stick.y) > PadPointer::kDeadZone) stickFrom_ = it->id;
         break;
     }
     default: break;

@@ -12,7 +12,7 @@
 // - Game controllers (SDL's game controller API, with its built-in mapping database and
 //   SDL_GAMECONTROLLERCONFIG): every controller plugged in, at start or later, is opened, and
 //   closed when it goes, letting go of what it held. Their buttons go through the InputQueue like
-//   keys (held while any controller holds them); the stick is the one last moved. The engine turns
+//   keys (held while any controller holds them); the stick is the one last pushed. The engine turns
 //   them into the pointer and keys; when that moves the pointer, Present moves the system's mouse
 //   pointer there too (its echo is not taken for a mouse move).
 // - The window's focus: losing it or being minimised (or hidden) lets go of everything held and
