@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "check/restartable_game.h"
 #include "check/shipped_game.h"
 #include "platform/headless/headless_game.h"
 #include "platform/io/input_script.h"
@@ -43,13 +44,14 @@ InputScript Script(const std::string& name) {
 
 using Files = ShippedGame::Files;
 
-// Plays `script` on the shipped content with `files` in the data directory; returns what it saved.
+// Plays `script` on the shipped content with `files` in the data directory, restarting the game
+// where the script says; returns what it saved.
 Files Play(const std::string& script, const Files& files) {
-    ShippedGame shipped({.files = files});
-    const int failed = Script(script).Run(shipped.game, nullptr, CheckExpectation);
+    RestartableGame run({.files = files});
+    const int failed = run.Run(Script(script));
     EXPECT_EQ(failed, 0) << script;
-    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{}) << script;
-    return shipped.SavedFiles();
+    EXPECT_EQ(run.Faults(), std::vector<std::string>{}) << script;
+    return run.shipped().SavedFiles();
 }
 
 TEST(Walkthrough, TheFirstNightEveryViewInAndOutThenContinued) {

@@ -2,6 +2,7 @@
 
 #include "../core/controller_fixture.h"
 #include "check/script_expectations.h"
+#include "services/audio_manager.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
         {"no log Who am I", ""},
         {"log", "needs the line's text"},
         {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, hand, no hand, shown, hidden, "
-                "arrows, item, no item, log, no log, saved)"},
+                "arrows, item, no item, log, no log, clock, music, message, ending, saved)"},
     });
 
     f.game.storage().Write("save1", "{}");
@@ -78,6 +79,64 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
     });
     f.Obj("/Cabin/Box").Hide();
     CheckAll(f, {{"clickable /Cabin/Box", "/Cabin/Box is hidden"}});
+}
+
+// The clock, the music, the messages and the ending screen, as the controller shows them.
+TEST(ScriptExpectations, TheClockTheMusicTheMessagesAndTheEnding) {
+    InventoryFixture f;
+    CheckAll(f, {
+        {"clock 0", ""},
+        {"clock 1", "the clock shows state 0"},
+        {"clock 3", "needs a clock state from 0 to 2"},
+        {"clock noon", "needs a clock state from 0 to 2"},
+        {"music none", ""},
+        {"music 1", "no music plays"},
+        {"music 2", "needs none or a music number from 0 to 1"},
+        {"message 1", "no message shows"},
+        {"message 0", "needs a message number from 1 to 3"},
+        {"message 4", "needs a message number from 1 to 3"},
+        {"ending", "the ending text is not shown"},
+        {"ending now", "takes nothing after it"},
+    });
+
+    GameManager& gm = f.gm();
+    gm.ChangeClock(2);
+    f.Obj("/Cabin/Clock/Hands1").Show();  // two states at once is a fault of its own
+    AudioManager::Instance().BGMPlay(1);
+    gm.TextPrint("Engraved on the base:\\nAsk the spirits.", 3);
+    f.game.Step();
+    CheckAll(f, {
+        {"clock 2", "the clock shows state 1 2"},
+        {"music 1", ""},
+        {"music 0", "music 1 plays"},
+        {"music none", "music 1 plays"},
+        {"message 2", ""},  // the stored line break is a real one on screen
+        {"message 1", "the screen shows \"Engraved on the base:\nAsk the spirits.\""},
+    });
+
+    // The middle text counts while it can be seen; faded out, it is gone though its text stays.
+    gm.TextDel();
+    gm.StartRoutine(gm.MiddleTextPrint("My pockets are full. I can't carry any more.", 0.1f, 0.5f, 0.1f));
+    f.game.Advance(0.3);
+    CheckAll(f, {{"message 1", ""}});
+    f.game.Advance(1);
+    CheckAll(f, {{"message 1", "no message shows"}});
+
+    // In the second language the numbers name its own texts.
+    gm.languageNumber = 1;
+    gm.TextPrint("주머니가 가득 찼다. 더는 들 수 없다.", 3);
+    CheckAll(f, {{"message 1", ""}});
+
+    // The ending: its text, on the ending screen, with no fade over it.
+    gm.endText->SetText("The goat has eaten.\n\n");
+    CheckAll(f, {{"ending", "the ending text reads \"The goat has eaten.\n\n\""}});  // the Korean one is wanted
+    gm.languageNumber = 0;
+    CheckAll(f, {{"ending", "the camera is not on the ending screen"}});
+    f.game.scene().MainCamera()->SetLocalPosition({34560, 0, -1000});
+    CheckAll(f, {{"ending", ""}});
+    f.Obj("/Main Camera/Fade").Show();
+    f.Obj("/Main Camera/Fade").SetTint({0, 0, 0, 1});
+    CheckAll(f, {{"ending", "the screen fade covers it"}});
 }
 
 // Clickable means a click at the collider's centre reaches the object, not merely that it could.

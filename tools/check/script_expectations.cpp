@@ -2,16 +2,21 @@
 #include "check/script_expectations.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "core/game_manager.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_game.h"
 #include "platform/scene.h"
+#include "puzzles/goat_altar.h"
+#include "services/audio_manager.h"
 
 namespace {
 
@@ -117,6 +122,89 @@ std::string Logged(HeadlessGame& game, std::string_view text, bool wantLogged) {
     return wantLogged ? "the debug log has no line " + Quoted(text) : "the debug log has the line " + Quoted(text);
 }
 
+
+std::optional<int> Number(std::string_view word) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (ec != std::errc() || end != word.data() + word.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+// Exactly state `want` of the cabin clock is shown.
+std::string Clock(std::string_view want) {
+    GameManager* gm = Controller();
+    if (!gm) return "there is no game manager";
+    auto n = Number(want);
+    if (!n || *n >= gm->clockHands.size())
+        return "needs a clock state from 0 to " + std::to_string(gm->clockHands.size() - 1);
+    std::string shown;
+    for (int i = 0; i < gm->clockHands.size(); ++i)
+        if (gm->clockHands[i] && gm->clockHands[i]->ActiveSelf()) shown += (shown.empty() ? "" : " ") + std::to_string(i);
+    if (shown == std::to_string(*n)) return {};
+    return shown.empty() ? "the clock shows no state" : "the clock shows state " + shown;
+}
+
+// The piece of music playing is bgmClip[want], or ("none") nothing plays.
+std::string Music(HeadlessGame& game, std::string_view want) {
+    if (!AudioManager::instance) return "there is no audio manager";
+    const auto& pieces = AudioManager::instance->bgmClip;
+    auto n = Number(want);
+    if (want != "none" && (!n || *n >= pieces.size()))
+        return "needs none or a music number from 0 to " + std::to_string(pieces.size() - 1);
+    std::optional<int> playing;
+    bool unknown = false;
+    game.scene().ForEach([&](GameObject& o) {
+        auto* source = o.FindComponent<AudioSource>();
+        if (!source || source->group != MixerGroup::BGM || !source->IsPlaying()) return;
+        unknown = true;
+        for (int i = 0; i < pieces.size(); ++i)
+            if (source->clip.clip == pieces[i].clip) playing = i, unknown = false;
+    });
+    if (n ? playing == n : !playing && !unknown) return {};
+    if (unknown && !playing) return "music plays that is none of the numbered pieces";
+    return playing ? "music " + std::to_string(*playing) + " plays" : std::string("no music plays");
+}
+
+bool Visible(const TextLabel& label) {
+    return label.owner && label.owner->ActiveInHierarchy() && label.color.a > 0 && !label.text.empty();
+}
+
+// Message `want` of the current language stands in the message line or in the middle of the screen.
+std::string MessageShown(std::string_view want) {
+    GameManager* gm = Controller();
+    if (!gm || gm->languageNumber >= gm->textArr.size()) return "there is no game manager";
+    const auto& table = gm->textArr[gm->languageNumber].text;
+    auto n = Number(want);
+    if (!n || *n == 0 || *n >= table.size()) return "needs a message number from 1 to " + std::to_string(table.size() - 1);
+    const std::string text = GameManager::LineBreaks(table[*n]);
+    for (const Ref<TextLabel>& label : {gm->text, gm->middleText})
+        if (label && Visible(*label) && label->text == text) return {};
+    std::string found;
+    for (const Ref<TextLabel>& label : {gm->text, gm->middleText})
+        if (label && Visible(*label)) found += (found.empty() ? "" : " and ") + Quoted(label->text);
+    return found.empty() ? "no message shows" : "the screen shows " + found;
+}
+
+// The ending screen is on: the camera stands on it (as many screens right of the altar's wall as the
+// ending moves it), the ending text reads the current language's ending, and no fade covers it.
+std::string Ending(HeadlessGame& game) {
+    GameManager* gm = Controller();
+    if (!gm || !gm->endText || gm->languageNumber >= gm->clearTexts.size()) return "there is no game manager";
+    const TextLabel& label = *gm->endText;
+    const std::string ending = GameManager::LineBreaks(gm->clearTexts[gm->languageNumber]);
+    if (!Visible(label)) return "the ending text is not shown";
+    if (label.text.compare(0, ending.size(), ending) != 0) return "the ending text reads " + Quoted(label.text);
+    // Wall n's view has the camera at n screens right (local x); the altar is on wall 2.
+    constexpr float kScreenWidth = 3840;
+    constexpr int kAltarWall = 2;
+    GameObject* camera = game.scene().MainCamera();
+    const Vec3 eye = camera ? camera->LocalPosition() : Vec3{};
+    if (!camera || std::abs(eye.x - kScreenWidth * (kAltarWall + GoatStatueBowl::kEndingScreen)) > 1 || std::abs(eye.y) > 1)
+        return "the camera is not on the ending screen";
+    if (gm->fade && gm->fade->ActiveInHierarchy() && gm->fade->Tint().a > 0) return "the screen fade covers it";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckExpectation(HeadlessGame& game, const std::string& expectation) {
@@ -140,7 +228,12 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
         if (what == "log") return Logged(game, key, false);
     }
     if (verb == "log") return Logged(game, rest, true);
+    if (verb == "clock") return Clock(rest);
+    if (verb == "music") return Music(game, rest);
+    if (verb == "message") return MessageShown(rest);
+    if (verb == "ending") return rest.empty() ? Ending(game) : "takes nothing after it";
     if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
     return "unknown expectation " + Quoted(verb) +
-           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, log, no log, saved)";
+           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, log, no log, "
+           "clock, music, message, ending, saved)";
 }
