@@ -55,12 +55,17 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
         {"no item Axe", "the inventory holds \"Axe\""},
         {"item Ear", "the inventory does not hold \"Ear\""},
         {"no item Ear", ""},
+        {"inventory Axe", ""},
+        {"inventory  Axe ", ""},
+        {"inventory", "the inventory holds Axe"},
+        {"inventory Axe, Axe", "the inventory holds Axe"},  // a duplicate shows
+        {"inventory Axe, Ear", "the inventory holds Axe"},
         {"saved", "there is no progress file"},
         {"log Who am I", "the debug log has no line \"Who am I\""},
         {"no log Who am I", ""},
         {"log", "needs the line's text"},
         {"fly", "unknown expectation \"fly\" (position, camera, clickable, unclickable, hand, no hand, shown, hidden, "
-                "arrows, item, no item, log, no log, clock, music, message, ending, saved)"},
+                "arrows, item, no item, inventory, log, no log, clock, music, message, text, ending, saved)"},
     });
 
     f.game.storage().Write("save1", "{}");
@@ -79,6 +84,13 @@ TEST(ScriptExpectations, EachFormHoldsOrSaysWhatItFoundInstead) {
     });
     f.Obj("/Cabin/Box").Hide();
     CheckAll(f, {{"clickable /Cabin/Box", "/Cabin/Box is hidden"}});
+
+    // Slot order counts: a load that put the seed before the axe would not hold.
+    f.Give("Seed");
+    CheckAll(f, {{"inventory Axe, Seed", ""}, {"inventory Seed, Axe", "the inventory holds Axe, Seed"}});
+    f.gm().inventory.haveItem[0].reset();
+    f.gm().inventory.haveItem[1].reset();
+    CheckAll(f, {{"inventory", ""}, {"inventory Seed", "the inventory is empty"}});
 }
 
 // The clock, the music, the messages and the ending screen, as the controller shows them.
@@ -111,6 +123,9 @@ TEST(ScriptExpectations, TheClockTheMusicTheMessagesAndTheEnding) {
         {"music 0", "music 1 plays"},
         {"music none", "music 1 plays"},
         {"message 2", ""},  // the stored line break is a real one on screen
+        {"text Engraved on the base:\\nAsk the spirits.", ""},
+        {"text Engraved on the base:", "no label shown reads \"Engraved on the base:\""},
+        {"text", "needs the text"},
         {"message 1", "the screen shows \"Engraved on the base:\nAsk the spirits.\""},
     });
 
@@ -120,7 +135,8 @@ TEST(ScriptExpectations, TheClockTheMusicTheMessagesAndTheEnding) {
     f.game.Advance(0.3);
     CheckAll(f, {{"message 1", ""}});
     f.game.Advance(1);
-    CheckAll(f, {{"message 1", "no message shows"}});
+    CheckAll(f, {{"message 1", "no message shows"}, {"text My pockets are full. I can't carry any more.",
+                                                     "no label shown reads \"My pockets are full. I can't carry any more.\""}});
 
     // In the second language the numbers name its own texts.
     gm.languageNumber = 1;

@@ -113,6 +113,25 @@ std::string Item(std::string_view key, bool wantHeld) {
     return wantHeld ? "the inventory does not hold " + Quoted(key) : "the inventory holds " + Quoted(key);
 }
 
+// Exactly these items are held, in slot order ("Knife, Photo piece 1"; nothing: the pockets are empty),
+// so an item lost, duplicated or moved to another slot by a save and a load shows.
+std::string Pockets(std::string_view list) {
+    GameManager* gm = Controller();
+    if (!gm) return "there is no game manager";
+    std::vector<std::string> want, held;
+    for (size_t start = 0; !Trim(list).empty() && start <= list.size();) {
+        size_t comma = std::min(list.find(',', start), list.size());
+        want.emplace_back(Trim(list.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    for (const auto& slot : gm->inventory.haveItem)
+        if (slot) held.push_back(*slot);
+    if (want == held) return {};
+    std::string found;
+    for (const std::string& key : held) found += (found.empty() ? "" : ", ") + key;
+    return found.empty() ? "the inventory is empty" : "the inventory holds " + found;
+}
+
 // A debug line reading exactly `text` has been written since the game started, or none has.
 std::string Logged(HeadlessGame& game, std::string_view text, bool wantLogged) {
     if (text.empty()) return "needs the line's text";
@@ -185,6 +204,17 @@ std::string MessageShown(std::string_view want) {
     return found.empty() ? "no message shows" : "the screen shows " + found;
 }
 
+// Some label shown reads exactly `want` ("\n" in it stands for a line break, as in the text tables).
+std::string TextShown(HeadlessGame& game, std::string_view want) {
+    if (want.empty()) return "needs the text";
+    const std::string text = GameManager::LineBreaks(want);
+    bool shown = false;
+    game.scene().ForEach([&](GameObject& o) {
+        if (const TextLabel* label = o.FindLabel(); label && !shown && Visible(*label)) shown = label->text == text;
+    });
+    return shown ? "" : "no label shown reads " + Quoted(want);
+}
+
 // The ending screen is on: the camera stands on it (as many screens right of the altar's wall as the
 // ending moves it), the ending text reads the current language's ending, and no fade covers it.
 std::string Ending(HeadlessGame& game) {
@@ -228,12 +258,15 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
         if (what == "log") return Logged(game, key, false);
     }
     if (verb == "log") return Logged(game, rest, true);
+    if (verb == "inventory") return Pockets(rest);
     if (verb == "clock") return Clock(rest);
     if (verb == "music") return Music(game, rest);
     if (verb == "message") return MessageShown(rest);
+    if (verb == "text") return TextShown(game, rest);
     if (verb == "ending") return rest.empty() ? Ending(game) : "takes nothing after it";
     if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
     return "unknown expectation " + Quoted(verb) +
-           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, log, no log, "
-           "clock, music, message, ending, saved)";
+           " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, inventory, "
+           "log, no log, "
+           "clock, music, message, text, ending, saved)";
 }
