@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the whole night's two variants from tests/content/walk/whole_night.txt, so that the three
-walks stay one play:
+"""Writes the whole night's three variants from tests/content/walk/whole_night.txt, so that the
+four walks stay one play:
 
     whole_night_restarts.txt  the same night, quit and started again after every save the game
                               makes by itself and after a guest-book save in each act: each start
                               continues from the title, and the pockets, the clock and the music are
                               what they were when the game quit
+    whole_night_props.txt     the same night with the optional props played on the way, each
+                              where the night allows it (the blood moon and the rabbit while the
+                              globe is whole, the middle finger before the photo shows the sign,
+                              the clock once it reads 23:59), each writing its line to the log
     whole_night_korean.txt    the same night with Korean chosen on the language screen; every
                               `expect text` line is turned into the Korean of the same text table
                               entry, and `expect message N` and `expect ending` check the Korean
                               tables by themselves
 
-    python3 tools/content/walk_nights.py           rewrites both
-    python3 tools/content/walk_nights.py --check   exit status 1 when either differs from what it
+    python3 tools/content/walk_nights.py           rewrites all three
+    python3 tools/content/walk_nights.py --check   exit status 1 when one differs from what it
                                                    would write (run by CTest)
 
 Edit whole_night.txt or the stops below, never the written files."""
@@ -135,6 +139,106 @@ def with_restarts(lines):
     return result + lines[start:]
 
 
+# ---- the night with the optional props ----------------------------------------------------------
+
+W0 = '/Cabin/Wall0Anchor/Wall0/'
+HAND = '/Cabin/Wall2Anchor/Wall2/HandModelFingers/'
+BOTTOM = ['click /Main Camera/Arrows/Bottom', 'wait 1.2', 'expect position none']
+
+
+def clicks(path, times, wait=None):
+    return [line for _ in range(times) for line in ['click ' + path] + (['wait ' + wait] if wait else [])]
+
+
+# At the hearth after the introduction, with the globe still whole: the moon clicked twenty times
+# turns red, and the globe's moon then lets the rabbit out; the clapping hands, five times, become
+# the hands on the glass, and those play the blindfold.
+WINDOW_PROPS = [
+    '# ---- the blood moon and the rabbit',
+    ] + into(W0 + 'LeftWindowHotspot', 'Left Window') + clicks(W0 + 'Moon', 19, '0.25') + [
+    'expect no log Blood Moon',
+    'expect hidden ' + W0 + 'BloodMoonFull',
+    'click ' + W0 + 'Moon',
+    'wait 0.25',
+    'expect log Blood Moon',
+    'expect shown ' + W0 + 'BloodMoonFull',
+    ] + BOTTOM + into(W0 + 'SnowGlobeHotspot', 'Snow Globe') + [
+    'click ' + W0 + 'GlobeIntact/GlobeSky/GlobeMoon',
+    'wait 0.8',
+    'expect shown ' + W0 + 'GlobeIntact/GlobeSky/GlobeRabbit',
+    'click ' + W0 + 'GlobeIntact/GlobeSky/GlobeRabbit',
+    'wait 0.8',
+    'expect log Found Rabbit',
+    'expect shown ' + W0 + 'WindowRabbit',
+    ] + BOTTOM + [
+    '',
+    '# ---- the clapping hands, five times; the blindfold',
+    ] + into(W0 + 'LeftWindowHotspot', 'Left Window') + clicks(W0 + 'ClapHandsAnchor/ClapHandsPair', 5, '3.2') + [
+    'expect shown ' + W0 + 'BlindHands',
+    'expect no log Who am I',
+    'click ' + W0 + 'BlindHands',
+    'wait 7.3                           # the pair parts, the covering hands, dark, the room again',
+    'expect log Who am I',
+    'expect position none',
+    'expect arrows Left Right',
+    ] + into(W0 + 'LeftWindowHotspot', 'Left Window') + [
+    'expect shown ' + W0 + 'HandprintsOnGlass',
+    'expect shown ' + W0 + 'WindowRabbit',
+    ] + BOTTOM + ['']
+
+# At the clock, before the photo has shown the sign: only the middle finger up (every finger starts
+# half bent; a click bends it on, straight after curled), then every finger back to half bent.
+TEMPTATION = [
+    '# ---- only the middle finger up',
+    ] + into('/Cabin/Wall2Anchor/Wall2/Arm1Hotspot', 'Arm1') + clicks(HAND + 'Thumb', 2) + clicks(HAND + 'Index', 2) + \
+    clicks(HAND + 'Ring', 2) + clicks(HAND + 'Pinky', 2) + [
+    'expect no log Irresistible Temptation',
+    ] + clicks(HAND + 'Middle', 3) + [
+    'wait 0.2',
+    'expect log Irresistible Temptation',
+    'expect shown /Cabin/Wall2Anchor/Wall2/HandModelFingers',
+    ] + clicks(HAND + 'Thumb', 2) + clicks(HAND + 'Index', 2) + clicks(HAND + 'Middle', 1) + \
+    clicks(HAND + 'Ring', 2) + clicks(HAND + 'Pinky', 2) + [
+    'expect shown ' + HAND + 'Index/Index1',
+    ] + BOTTOM + ['']
+
+# After the gift drop the cabin clock stands at 23:59.
+WHAT_TIME = [
+    '# ---- the clock at 23:59',
+    'click /Main Camera/Arrows/Right',
+    'wait 1.5',
+    'expect camera 7680 0',
+    ] + into('/Cabin/Wall2Anchor/Wall2/ClockHotspot', 'Clock') + [
+    'expect clock 12',
+    'expect no log What time is it now',
+    'click /Cabin/Wall2Anchor/Wall2/ClockFace',
+    'wait 0.3',
+    'expect log What time is it now',
+    'expect text 23:59',
+    ] + BOTTOM + [
+    'click /Main Camera/Arrows/Left',
+    'wait 1.5',
+    'expect camera 3840 0',
+    '']
+
+# Each before the heading of that step.
+PROPS = [
+    ('# ---- 2. the stockings: the Knife  (from socks.txt)', WINDOW_PROPS),
+    ('# ---- 9. the bookshelf: Photo piece 3  (from bookshelf.txt)', TEMPTATION),
+    ('# ---- 39. the spiders hoist the cocoon and drop it  (from spiders.txt)', WHAT_TIME),
+]
+
+
+def with_props(lines):
+    out = list(lines)
+    for heading, segment in reversed(PROPS):
+        if heading not in out:
+            sys.exit('walk_nights: %r is not in %s' % (heading, SOURCE))
+        at = out.index(heading)
+        out[at:at] = segment + ['']
+    return out
+
+
 # ---- the Korean night -------------------------------------------------------------------------
 
 def flatten(table, prefix=''):
@@ -201,6 +305,10 @@ def outputs():
             'by itself and a guest-book save in each act. Each start continues from the title with the',
             'pockets, the clock and the music the save left, walks back to where the night stood, and',
             'the night goes on.']) + with_restarts(night),
+        'whole_night_props.txt': header([
+            'The whole night with the optional props on the way: the blood moon and the rabbit, the',
+            'clapping hands and the blindfold, the carved hand\'s middle finger, and the clock at 23:59;',
+            'each writes its line to the log, and the night goes on to the ending.']) + with_props(night),
         'whole_night_korean.txt': header([
             'The whole night with Korean chosen on the language screen: the same play, the texts in',
             'Korean.']) + in_korean(night),
