@@ -18,7 +18,12 @@ RestartableGame::RestartableGame(Options options) : options_(std::move(options))
     } else {
         fs::create_directories(dataDir_, ec);
     }
-    Start(options_.files);
+    try {
+        Start(options_.files);
+    } catch (...) {
+        if (ownDir_) fs::remove_all(dataDir_, ec);  // the destructor does not run for a throwing constructor
+        throw;
+    }
 }
 
 RestartableGame::~RestartableGame() {
