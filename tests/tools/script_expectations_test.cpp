@@ -2,6 +2,8 @@
 
 #include "../core/controller_fixture.h"
 #include "check/script_expectations.h"
+#include "check/shipped_game.h"
+#include "services/data_manager.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -163,4 +165,23 @@ TEST(ScriptExpectations, AnObjectCoveredByANearerColliderIsNotClickable) {
         {"unclickable /Cabin/Box", ""},
         {"clickable /Cover", ""},
     });
+}
+
+// "saved now" compares the progress file with the game as it stands, on the shipped content's own
+// save lists: a change since the last save shows until the next one.
+TEST(ScriptExpectations, SavedNowHoldsOnlyUntilTheGameChanges) {
+    ShippedGame shipped;
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved now"), "there is no progress file");
+    shipped.PlayIntoTheRoom();  // the introduction ends with a save
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved now"), "");
+    ASSERT_TRUE(shipped.GiveItem("Knife"));
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved now"), "slot 0 holds \"Knife\", the save nothing");
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved"), "");  // the file is there all the same
+    shipped.SaveNow();
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved now"), "");
+    GameObject& clock = *DataManager::Instance().onOffObjects0[0];
+    clock.SetActive(!clock.ActiveSelf());
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved now"),
+              clock.Path() + (clock.ActiveSelf() ? " is shown, the save has it hidden" : " is hidden, the save has it shown"));
+    EXPECT_EQ(CheckExpectation(shipped.game, "saved later"), "takes nothing or now after it");
 }

@@ -17,6 +17,8 @@
 #include "platform/scene.h"
 #include "puzzles/goat_altar.h"
 #include "services/audio_manager.h"
+#include "services/data_manager.h"
+#include "services/save_records.h"
 
 namespace {
 
@@ -235,6 +237,38 @@ std::string Ending(HeadlessGame& game) {
     return {};
 }
 
+// The progress file holds the game as it stands: the same pockets, and every object of the save
+// lists shown or hidden as it is now.
+std::string SavedNow(HeadlessGame& game) {
+    GameManager* gm = Controller();
+    DataManager* dm = DataManager::instance;
+    if (!gm || !dm) return "there is no game manager or data manager";
+    const auto text = game.storage().Read("save1");
+    if (!text) return "there is no progress file";
+    std::string why;
+    const auto data = ParseGameData(*text, &why);
+    if (!data) return "the progress file does not read: " + why;
+    for (int i = 0; i < Inventory::kSlots; ++i) {
+        const std::string held = gm->inventory.haveItem[i].value_or("");
+        const std::string saved = size_t(i) < data->haveItem.size() ? data->haveItem[size_t(i)] : "";
+        if (held != saved)
+            return "slot " + std::to_string(i) + " holds " + (held.empty() ? "nothing" : Quoted(held)) + ", the save " +
+                   (saved.empty() ? "nothing" : Quoted(saved));
+    }
+    const std::pair<const SceneList<Ref<GameObject>>*, const std::vector<bool>*> lists[] = {
+        {&dm->onOffObjects0, &data->objectActive0}, {&dm->onOffObjects1, &data->objectActive1},
+        {&dm->onOffObjects2, &data->objectActive2}};
+    for (const auto& [objects, flags] : lists)
+        for (int i = 0; i < objects->size(); ++i) {
+            const bool shown = (*objects)[i]->ActiveSelf();
+            const bool saved = size_t(i) < flags->size() && (*flags)[size_t(i)];
+            if (shown != saved)
+                return (*objects)[i]->Path() + " is " + (shown ? "shown" : "hidden") + ", the save has it " +
+                       (saved ? "shown" : "hidden");
+        }
+    return {};
+}
+
 }  // namespace
 
 std::string CheckExpectation(HeadlessGame& game, const std::string& expectation) {
@@ -264,7 +298,11 @@ std::string CheckExpectation(HeadlessGame& game, const std::string& expectation)
     if (verb == "message") return MessageShown(rest);
     if (verb == "text") return TextShown(game, rest);
     if (verb == "ending") return rest.empty() ? Ending(game) : "takes nothing after it";
-    if (verb == "saved") return game.storage().Read("save1") ? "" : "there is no progress file";
+    if (verb == "saved") {
+        if (rest == "now") return SavedNow(game);
+        if (!rest.empty()) return "takes nothing or now after it";
+        return game.storage().Read("save1") ? "" : "there is no progress file";
+    }
     return "unknown expectation " + Quoted(verb) +
            " (position, camera, clickable, unclickable, hand, no hand, shown, hidden, arrows, item, no item, inventory, "
            "log, no log, "

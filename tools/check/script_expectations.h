@@ -17,6 +17,7 @@
 //     expect text Grandma's Christmas turkey   some label shown reads exactly that ("\n": a line break)
 //     expect ending                     the ending screen and the current language's ending text are on
 //     expect saved                      the progress file exists
+//     expect saved now                  it holds the pockets and the save lists' flags as they are now
 #pragma once
 
 #include <string>

@@ -51,6 +51,7 @@ GUEST_BOOK = [
     'click /Cabin/Wall3Anchor/Wall3/GuestBook',
     'wait 0.5',
     'expect message 3',
+    'expect saved now',
     'click /Main Camera/Arrows/Bottom',
     'wait 1.2',
     'expect position none',
@@ -70,28 +71,28 @@ class Stop:
 
 
 STOPS = [
-    Stop('the introduction\'s save', ['expect saved', 'expect clock 0'], 0, 1, [], []),
+    Stop('the introduction\'s save', ['expect saved now', 'expect clock 0'], 0, 1, [], []),
     Stop('a guest-book save in the first act', ['expect item Photo piece 3', 'expect position none'], 0, 1,
          ['Knife', 'Photo piece 1', 'Photo piece 4', 'Photo piece 2', 'Bottle of water', 'Photo piece 3'],
          TO_WALL3, guest=True),
     # Once the levers are seen to do nothing more: a load does not restore their displays.
-    Stop('the cooking\'s save', ['# ---- 14. the oven at 180 and 120: the turkey roasts  (from oven.txt)', 'expect saved',
+    Stop('the cooking\'s save', ['# ---- 14. the oven at 180 and 120: the turkey roasts  (from oven.txt)', 'expect saved now',
                                  'expect shown /Cabin/Wall3Anchor/Wall3/OvenPanelFace/TempT/TempT_3', 'expect position none'],
          1, 1, ['Knife', 'Matches', 'Empty glass', 'Bottle of water', 'Cheese'], TO_WALL3),
-    Stop('the ruby\'s save', ['# ---- 19. the ruby in the goat\'s eye  (from ruby.txt)', 'expect saved'], 4, 1,
+    Stop('the ruby\'s save', ['# ---- 19. the ruby in the goat\'s eye  (from ruby.txt)', 'expect saved now'], 4, 1,
          ['Knife', 'Matches', 'Empty glass', 'Cheese'],
          TO_WALL2 + into('/Cabin/Wall2Anchor/Wall2/GoatStatueHotspot', 'Goat Statue')),
     Stop('a guest-book save in the second act', ['# ---- 23. the baubles on the tree read N, O, E, L'], 7, 1,
          ['Knife', 'Matches', 'Empty glass', 'Dead mouse'], TO_WALL3, after=False, guest=True),
-    Stop('the snowman\'s save', ['# ---- solved: snow, the sleigh over the moon, back at the mantel', 'expect saved'], 8, 1,
+    Stop('the snowman\'s save', ['# ---- solved: snow, the sleigh over the moon, back at the mantel', 'expect saved now'], 8, 1,
          ['Knife', 'Matches', 'Empty glass', 'Dead mouse'],
          into('/Cabin/Wall0Anchor/Wall0/SnowGlobeHotspot', 'Snow Globe', '1')),
     Stop('the star\'s save', ['# ---- 30. the star on the tree top: the shadow, the prints, the cross  (from tree_top.txt)',
-                              'expect saved'], 14, 2,
+                              'expect saved now'], 14, 2,
          ['Knife', 'Matches', 'Empty glass', 'Dead mouse', 'Frame piece', 'Icicle'], TO_WALL1),
     Stop('a guest-book save in the third act', ['# ---- 32. the dead mouse for the Ear  (from mouse_trade.txt)'], 14, 2,
          ['Knife', 'Matches', 'Blood', 'Dead mouse', 'Frame piece', 'Icicle'], TO_WALL3, after=False, guest=True),
-    Stop('the ornaments\' save', ['# ---- 37. the four ornaments on the tree  (from tree_ornaments.txt)', 'expect saved'],
+    Stop('the ornaments\' save', ['# ---- 37. the four ornaments on the tree  (from tree_ornaments.txt)', 'expect saved now'],
          11, 2, ['Knife', 'Matches', 'Blood', 'Ear'], TO_WALL1),
 ]
 
