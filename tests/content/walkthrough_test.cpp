@@ -3,8 +3,9 @@
 // puzzle is solved, in and out again, a save at the guest book; then a second start that continues
 // it. Every other script there is a puzzle's walk, from its first click to its reward, run on its own:
 // from an empty data directory, or from the save files of the folder a line "# data: saves/NAME"
-// names (relative to walk/). Each script states what it expects after every step; a failed
-// expectation is a diagnostic naming its line.
+// names (relative to walk/). The whole nights (whole_night*.txt) play from the language screen to the
+// ending, one of them quitting and restarting the game on its data directory after every save. Each
+// script states what it expects after every step; a failed expectation is a diagnostic naming its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
