@@ -104,6 +104,7 @@ def restart_lines(stop):
     pockets = ' '.join(['expect inventory'] + [', '.join(stop.pockets)] * bool(stop.pockets))
     lines += [
         pockets,
+        'expect saved now',
         'restart',
         'frames 3                           # the first frames place the camera',
         'expect camera -3840 0',
@@ -117,6 +118,7 @@ def restart_lines(stop):
         'expect music %d' % stop.music,
         'expect clock %d' % stop.clock,
         pockets,
+        'expect saved now                   # the load restored every saved flag',
     ]
     if stop.back:
         lines += ['# back to where the night stood'] + stop.back
