@@ -44,6 +44,7 @@ public:
     static constexpr int kFullSound = 2, kFullMessage = 1;             // an item refused by a full inventory
 
     bool activateOption = true;  // while set, the options icon opens the options panel
+    Ref<GameObject> openedOptions;  // the options panel the icon last opened; no setting, never saved
     Inventory inventory;         // made afresh before the first frame
     SceneList<Ref<GameObject>> inventorys;         // 10: the plain frame of each slot
     SceneList<Ref<GameObject>> inventorys_choise;  // 10: the highlighted frame of each slot
