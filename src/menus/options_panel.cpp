@@ -13,6 +13,7 @@ void OptionIcon::OnPointerClick() {
     menus::ButtonSound();
     option->Show();
     gm.openedOptions = option;
+    DataManager::Instance().SyncResolutionMarker();
 }
 
 void OptionExit::OnPointerClick() {

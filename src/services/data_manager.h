@@ -65,6 +65,8 @@ public:
     // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
     bool LoadData(int nowSlot);
     bool SaveOptionData();
+    // Moves the resolution marker onto the screen mode in use, which F11 may have changed.
+    void SyncResolutionMarker();
     // False when "save0" is missing or unreadable; the scene's defaults then stay.
     bool LoadOptionData();
 
