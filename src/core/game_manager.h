@@ -210,6 +210,8 @@ public:
     // Removes the item held under itemString, the one in the higher slot if it is held twice, and
     // hides itemImage; a selection of that item ends. An item not held changes nothing.
     void RemoveItem(const std::string& itemString, Ref<GameObject> itemImage);
+    // The selected item goes back to its slot unused: every frame plain, no name shown.
+    void DropSelection();
     // The smallest free slot; Inventory::kSlots when all are full.
     int LowestFreeSlot() const;
     // An item image's local position in the panel at slot 0 to 9, keeping its local z. The saved game
