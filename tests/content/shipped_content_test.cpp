@@ -98,6 +98,20 @@ Vec2 PixelOf(Vec2 world, Vec2 camera, int width, int height) {
             (vy + (0.5f - (world.y - camera.y) / 2160) * vh) * float(height)};
 }
 
+// English chosen on a first start's language screen, then on the title the options' resolution
+// button `button` (Res0 to Res3) and the panel closed again.
+void ChooseResolutionOnTheTitle(HeadlessGame& game, const char* button) {
+    game.Click(kEnglish);
+    game.Advance(0.1);
+    game.Click(kEnglish);
+    game.Advance(2);
+    game.Click("/Screens/Title/OptionIcon");
+    game.Advance(0.5);
+    game.Click(std::string("/Main Camera/Options/Resolutions/") + button);
+    game.Click("/Main Camera/Options/Close");
+    game.Advance(0.5);
+}
+
 // F11 (or Alt+Enter) from every size the resolution buttons give, on a 16:9 display and a 16:10 one:
 // full screen covers the display with the picture fitted to it and the clicks mapped to that picture;
 // a second press gives back the very window it left, picture and clicks fitted to it again.
@@ -110,15 +124,7 @@ TEST(ShippedContent, TheFullScreenToggleFitsPictureAndClicksBothWaysFromEveryRes
                          std::to_string(displayHeight));
             ShippedGame shipped({.headless = {.width = displayWidth, .height = displayHeight}});
             HeadlessGame& game = shipped.game;
-            game.Click(kEnglish);
-            game.Advance(0.1);
-            game.Click(kEnglish);
-            game.Advance(2);
-            game.Click("/Screens/Title/OptionIcon");
-            game.Advance(0.5);
-            game.Click(std::string("/Main Camera/Options/Resolutions/") + button.name);
-            game.Click("/Main Camera/Options/Close");
-            game.Advance(0.5);
+            ChooseResolutionOnTheTitle(game, button.name);
             // Full screen (the first start's) left for a window takes the window's size before it.
             const int width = button.fullScreen ? displayWidth : button.width;
             const int height = button.fullScreen ? displayHeight : button.height;
@@ -169,15 +175,7 @@ TEST(ShippedContent, TheOptionsKeepTheScreenModeTheFullScreenKeyLeft) {
         {
             ShippedGame first;
             HeadlessGame& game = first.game;
-            game.Click(kEnglish);
-            game.Advance(0.1);
-            game.Click(kEnglish);
-            game.Advance(2);
-            game.Click("/Screens/Title/OptionIcon");
-            game.Advance(0.5);
-            game.Click(std::string("/Main Camera/Options/Resolutions/") + c.button);
-            game.Click("/Main Camera/Options/Close");
-            game.Advance(0.5);
+            ChooseResolutionOnTheTitle(game, c.button);
             for (int i = 0; i < c.presses; ++i) game.Key(Key::FullScreen);
             game.Click("/Screens/Title/OptionIcon");
             game.Advance(0.5);
