@@ -35,6 +35,15 @@ void Draw(const ObjectList& numbers, unsigned pattern) {
 
 void OvenLever::OnFirstFrame() { game::NullIfEmpty(nowPosition); }
 
+void OvenLever::AfterLoad() {
+    if (!turkeys[2]->ActiveSelf()) return;
+    ShowEach(clearOnNumber);
+    HideEach(clearOffNumber);
+    ChangeNumberNone(timeNumber1);
+    ChangeNumberNone(timeNumber2);
+    ChangeNumber(timeNumber3, 0);
+}
+
 int OvenLever::ReturnNumber(const ObjectList& numbers) {
     unsigned pattern = 0;
     for (int k = 0; k < 7; ++k)
