@@ -169,6 +169,23 @@ TEST(OvenLever, ALeverJamsWithTheDoorOpenOrTheOvenEmptyAndDoesNothingWhileTheFir
     }
 }
 
+TEST(OvenLever, ALoadDrawsTheDisplaysAsTheCookingLeftThemOnlyOnceTheTurkeyIsRoasted) {
+    for (bool roasted : {true, false}) {
+        Oven oven;
+        if (roasted) {  // a fresh start on a save made after the cooking: the displays as the scene has them
+            oven.Obj("Raw").Hide();
+            oven.Obj("Roasted").Show();
+        } else {  // not cooked yet: whatever the levers show stays
+            for (int i = 0; i < 5; ++i) oven.Step("Temp");
+            oven.Step("Time");
+        }
+        fixtures::SaveAndLoad();
+        EXPECT_EQ(oven.Display("Temp"), roasted ? 180 : 150) << roasted;
+        EXPECT_EQ(oven.Display("Time"), roasted ? 0 : 30) << roasted;
+        EXPECT_FALSE(oven.Obj("AntiClick").ActiveSelf()) << "no second cooking";
+    }
+}
+
 TEST(OvenLever, TheAnswerCooksOnceEndsInTheOvenAndRunsTheTimeDown) {
     Oven oven;
     for (int i = 0; i < 8; ++i) oven.Step("Temp");
