@@ -49,7 +49,8 @@ public:
     void OnFirstFrame() override;
     void OnPointerClick() override;
     // Cooked before the save (the roasted turkey shows): the displays read as the cooking left them,
-    // the temperature it asked for and the time run down to 0.
+    // the temperature it asked for and the time run down to 0, and the temperature lever stands
+    // turned as far as that.
     void AfterLoad() override;
 
     // A digit's value by the drawing table; blank or any pattern not in it reads 0.

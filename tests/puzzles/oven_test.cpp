@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,9 @@ TEST(OvenLever, ALoadDrawsTheDisplaysAsTheCookingLeftThemOnlyOnceTheTurkeyIsRoas
         EXPECT_EQ(oven.Display("Temp"), roasted ? 180 : 150) << roasted;
         EXPECT_EQ(oven.Display("Time"), roasted ? 0 : 30) << roasted;
         EXPECT_FALSE(oven.Obj("AntiClick").ActiveSelf()) << "no second cooking";
+        // 100 to 180 or five steps played: turned -15 a step either way; the time lever back at rest
+        EXPECT_NEAR(std::remainder(oven.Obj("TempLever").LocalEuler().z, 360.0f), roasted ? -120 : -75, 1e-2) << roasted;
+        EXPECT_NEAR(std::remainder(oven.Obj("TimeLever").LocalEuler().z, 360.0f), roasted ? 0 : -15, 1e-2) << roasted;
     }
 }
 
