@@ -149,6 +149,17 @@ TEST(SocksPuzzle, ALoadLightsEveryCandleOnlyOnceTheGameWasWon) {
     }
 }
 
+TEST(SocksPuzzle, AStockingWithoutItsMaskCostsALoadOneDiagnosticAndNothingElse) {
+    std::string json = SocksJson();
+    const std::string mask = R"(, "knifeMask": "/Mantel/SockM/Mask")";
+    json.erase(json.find(mask), mask.size());  // the left stocking's only
+    HeadlessGame game = fixtures::PuzzleGame(json, "Socks");
+    game.Object("/Mantel/SockM/Mask").Show();
+    fixtures::SaveAndLoad();
+    EXPECT_EQ(game.log().Diagnostics().size(), 1u);
+    EXPECT_TRUE(game.Object("/Mantel/C4").ActiveSelf()) << "the other stockings still light the candles";
+}
+
 TEST(SocksPuzzle, TheFourthRightPickShowsTheKnifeWithoutAnotherShuffle) {
     Socks socks;
     socks.Click("SockL");
