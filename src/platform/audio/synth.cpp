@@ -411,6 +411,7 @@ LibrarySynthesis::LibrarySynthesis(const std::filesystem::path& audioDir, ClipLi
         // Clips still being made are waited for only where a component needs them; the first
         // pictures on screen matter more.
         LowerThisThreadsPriority();
+        NameThisThread("hm-synth");  // and its helpers, which inherit the name
         shared->Run();
 #ifdef __GLIBC__
         // The tracks' scratch buffers (tens of MB) go back to the system instead of waiting in the
