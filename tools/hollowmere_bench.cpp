@@ -466,6 +466,7 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     Print("wall0_ready_ms", double(MonotonicNs() - moved) / 1e6);
     child.WaitFor(0.0f, true);
     MeasureFrames("wall0", engine, backend);
+    MeasureFrames("wall0_redraw", engine, backend, true);
 
     for (int wall = 1; wall < 4; ++wall) {
         game->CameraMove(1, 0);
@@ -480,7 +481,9 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     // arrow every 0.6 s, the camera never still for long.
     game->ScreenArrowMiddle();
     for (long long t = MonotonicNs(); MonotonicNs() - t < 1500000000LL && !engine.QuitRequested();) frame();
+    int uploads = scene.UploadCount();
     MeasureMotion("motion", motionSeconds, RefreshSeconds(backend), 0.6, [] { PushKeyTap(SDLK_RIGHT); }, frame);
+    Print("motion_uploads", double(scene.UploadCount() - uploads));
     return 0;
 }
 
@@ -762,6 +765,7 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"glide: frames dropped", "", "motion_dropped", "motion_dropped"},
         {"glide: presents per second", "/s", "motion_presents_per_s", "motion_presents_per_s"},
         {"glide: frame interval p95", "ms", "motion_interval_p95_ms", "motion_interval_p95_ms"},
+        {"glide: rasters uploaded", "", "motion_uploads", nullptr},
     };
     // The glide's threads, by name, as they came.
     for (const Runs* runs : {&game, &own})
@@ -788,6 +792,9 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"wall 0: frame wall (unpaced)", "us", "wall0_wall_us", nullptr},
         {"wall 0: game work p95", "us", "wall0_work_p95_us", nullptr},
         {"wall 0: presents per second", "/s", "wall0_presents_per_s", nullptr},
+        {"wall 0 redrawn: frame wall (unpaced)", "us", "wall0_redraw_wall_us", nullptr},
+        {"wall 0 redrawn: in SDL_RenderPresent", "us", "wall0_redraw_present_us", nullptr},
+        {"wall 0 redrawn: main thread CPU", "us", "wall0_redraw_thread_cpu_us", nullptr},
         {"zoom to sharp: views measured", "", "zoom_views", nullptr},
         {"zoom to sharp: median", "ms", "zoom_sharp_median_ms", nullptr},
         {"zoom to sharp: worst", "ms", "zoom_sharp_worst_ms", nullptr},

@@ -79,6 +79,11 @@ public:
         scene->Draw(engine, width_, height_);
         SDL_RenderFlush(sdl_);
     }
+    // Long enough away for a picture no longer to count as recently near.
+    void DrawWhileAway(Engine& engine) {
+        for (uint64_t i = 0; i < SceneRenderer::kRecentlyNearFrames; ++i) scene->Draw(engine, width_, height_);
+        Render(engine);
+    }
     // 0xRRGGBB
     uint32_t At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xDEADBE;
@@ -506,8 +511,18 @@ TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
     size_t both = target.scene->TextureBytes();
 
     target.scene->SetTextureBudget(both + both / 2);  // half of it is less than both
+    // Turning away and straight back (a turn round the room) gives nothing up and makes nothing again.
+    const int uploads = target.scene->UploadCount();
     camera.SetLocalPosition({100000, 0, -1000});
     target.Render(game.engine());
+    EXPECT_EQ(target.scene->ResidentTextures().size(), 2u);
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    EXPECT_EQ(target.scene->UploadCount(), uploads);
+
+    camera.SetLocalPosition({100000, 0, -1000});
+    target.DrawWhileAway(game.engine());
     auto textures = target.scene->ResidentTextures();
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_LT(textures[0].width, 40);  // the sharp raster is 40 × 20 pixels
@@ -634,7 +649,7 @@ TEST_F(RendererTest, APictureSeenOnlyCloseIsLeftWithASmallStandIn) {
 
     target.scene->SetTextureBudget(target.scene->TextureBytes());  // past half of it
     game.Object("/Cam").SetLocalPosition({1000000, 0, -1000});
-    target.Render(game.engine());
+    target.DrawWhileAway(game.engine());
     target.Render(game.engine());  // the small one asked for, once the sharp one went
     textures = target.scene->ResidentTextures();
     ASSERT_EQ(textures.size(), 1u);
