@@ -411,6 +411,7 @@ struct GameChild {
         Print("settled_ms", SinceLaunchMs(launchNs, MonotonicNs()));
         Print("clips_kb", double(ClipBytes(engine.Clips())) / 1024);  // waits for the last clip
         Print("hwm_start_kb", double(StatusKb("VmHWM:")));
+        Print("textures_start_kb", double(scene.TextureBytes()) / 1024);
         return true;
     }
 };
@@ -747,11 +748,13 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"first start: language screen complete", "ms", "language_first_screen_ms", "first_screen_ms"},
         {"first start: every raster settled", "ms", "language_settled_ms", nullptr},
         {"first start: peak resident memory", "MiB", "language_hwm_start_kb", "hwm_start_kb", kMiB},
+        {"  textures once settled", "MiB", "language_textures_start_kb", nullptr, kMiB},
         {"title start: black frame (unseen)", "ms", "black_present_ms", "black_present_ms"},
         {"title start: first content", "ms", "first_content_ms", "first_content_ms"},
         {"title start: title complete", "ms", "first_screen_ms", "first_screen_ms"},
         {"title start: every raster settled", "ms", "settled_ms", nullptr},
         {"title start: peak resident memory", "MiB", "hwm_start_kb", "hwm_start_kb", kMiB},
+        {"  textures once settled", "MiB", "textures_start_kb", nullptr, kMiB},
         {"operator new calls, launch to title", "", "startup_allocs", nullptr},
         {"idle CPU, still title", "% core", "idle_cpu_pct", "idle_cpu_pct"},
         {"presents per second, still title", "/s", "idle_presents_per_s", "idle_presents_per_s"},
