@@ -712,3 +712,48 @@ TEST_F(RendererTest, AScreenshotIsAPngOfTheFrame) {
     EXPECT_FALSE(SaveScreenshot(game.engine(), art_, 320, 180, art_ / "no such dir" / "shot.png", &error));
     EXPECT_NE(error.find("no such dir"), std::string::npos) << error;
 }
+
+// Drawn at its raster's own size (0.125 pixels per unit is a bucket), a picture is copied texel
+// for pixel wherever the camera is, cut cleanly at the window's edges as a glide passes it; a flat
+// picture is a filled rectangle that stays inside the camera's viewport.
+TEST_F(RendererTest, APictureAtItsRastersSizeIsCopiedWholePixelsAndAFlatOneStaysInTheViewport) {
+    Art("q.svg", kQuadrants);  // 50 × 25 pixels: red and green over blue and white
+    struct Case {
+        float x;    // the picture's centre, world units
+        int left;   // the output column of its left edge
+    };
+    // Centred, a fraction of a pixel right (rounded both ways), half off the left edge, half off
+    // the right.
+    const Case cases[] = {{0, 215}, {2.4f, 215}, {5.6f, 216}, {-1920, -25}, {1920, 455}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        HeadlessGame game = Game(480, 270, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+            {"name": "Q", "sprite": {"image": "q.svg"}}])");
+        game.Object("/Q").SetLocalPosition({c.x, 0, 0});
+        Target target(480, 270, art_);
+        target.Render(game.engine());
+        EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+        auto at = [&](int column, int y, uint32_t rgb) {
+            if (column >= 0 && column < 480) {
+                EXPECT_PIXEL(target, column, y, rgb, 0);
+            }
+        };
+        at(c.left - 1, 130, kBlack);
+        at(c.left, 130, kRed);
+        at(c.left + 24, 130, kRed);
+        at(c.left + 25, 130, kGreen);
+        at(c.left + 49, 146, kWhite);
+        at(c.left + 50, 146, kBlack);
+    }
+
+    Art("fade.svg", Solid(3840, 2160, "#00f"));
+    HeadlessGame faded = Game(480, 270, R"([{"name": "Cam", "camera": {"viewport": [0.25, 0, 0.5, 1]},
+        "position": [0, 0, -1000]},
+        {"name": "Fade", "scale": [2, 2, 1], "sprite": {"image": "fade.svg", "color": [1, 1, 1, 0.5]}}])");
+    Target target(480, 270, art_);
+    target.Render(faded.engine());
+    EXPECT_PIXEL(target, 119, 135, kBlack, 0);
+    EXPECT_PIXEL(target, 120, 135, 0x000080, 1);
+    EXPECT_PIXEL(target, 359, 135, 0x000080, 1);
+    EXPECT_PIXEL(target, 360, 135, kBlack, 0);
+}
