@@ -478,6 +478,11 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     DumpSmaps("walls");
     Print("hwm_walls_kb", double(StatusKb("VmHWM:")));
 
+    // Still on the last wall a while: the walls passed may give up their sharp rasters.
+    for (long long t = MonotonicNs(); MonotonicNs() - t < 3000000000LL && !engine.QuitRequested();) frame();
+    Print("rss_walls_still_kb", double(StatusKb("VmRSS:")));
+    Print("textures_walls_still_kb", double(scene.TextureBytes()) / 1024);
+
     // The glide: the wall arrows shown (as after the introduction) and faded in, then the right
     // arrow every 0.6 s, the camera never still for long.
     game->ScreenArrowMiddle();
@@ -762,6 +767,8 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"resident memory, four walls", "MiB", "rss_walls_kb", "rss_kb", kMiB},
         {"  of it: textures, title", "MiB", "textures_title_kb", nullptr, kMiB},
         {"  of it: textures, four walls", "MiB", "textures_walls_kb", nullptr, kMiB},
+        {"resident memory, four walls, 3 s still", "MiB", "rss_walls_still_kb", "rss_kb", kMiB},
+        {"  of it: textures", "MiB", "textures_walls_still_kb", nullptr, kMiB},
         {"  of it: clips' samples", "MiB", "clips_kb", nullptr, kMiB},
         {"peak resident memory, four walls", "MiB", "hwm_walls_kb", "hwm_kb", kMiB},
         {"glide: CPU", "% core", "motion_cpu_pct", "motion_cpu_pct"},

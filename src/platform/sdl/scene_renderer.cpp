@@ -886,11 +886,15 @@ void SceneRenderer::DropDistantDocuments() {
     }
 }
 
-void SceneRenderer::Evict() {
+void SceneRenderer::ReleaseFarRasters() {
+    Evict(true);
+}
+
+void SceneRenderer::Evict(bool still) {
     if (textureBytes_ <= budget_ / kFarShareDenominator * kFarShareNumerator) return;
     evictScratch_.clear();
     for (auto& [name, p] : pictures_) {
-        if (frame_ - p.nearFrame < kRecentlyNearFrames) continue;
+        if (p.nearFrame == frame_ || (!still && frame_ - p.nearFrame < kRecentlyNearFrames)) continue;
         // The smallest whole raster stays as the picture's stand-in, unless it is a sharp one
         // (a screen seen only close, such as the title): then a small one is made on the way back.
         const Raster* standIn = nullptr;

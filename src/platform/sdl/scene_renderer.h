@@ -108,6 +108,11 @@ public:
     void HoldRasters(bool held) { queue_.Hold(held); }
     int QueuedPriority(const std::string& image, float scale);
 
+    // For a screen that has been still a while: past half of the budget, the sharp rasters of the
+    // pictures not near in the last frame drawn go now, however recently they were (a turn round
+    // the room that has ended), as the rule above would once they had been away long enough.
+    void ReleaseFarRasters();
+
     void SetTextureBudget(size_t bytes) { budget_ = bytes; }
     size_t TextureBytes() const { return textureBytes_; }
     // Rasters uploaded since the renderer was made.
@@ -250,7 +255,8 @@ private:
     void EndFrame();
     // Drops the parsed documents of pictures that were not near this frame and have no raster on its way.
     void DropDistantDocuments();
-    void Evict();
+    // `still`: what was near in the last frame drawn counts as near, however recently the rest was.
+    void Evict(bool still = false);
     void ForgetEmptyTiles();
     // 0xRRGGBBAA for the vertices, premultiplied when the renderer blends premultiplied textures.
     uint32_t VertexColour(Color c) const;

@@ -521,6 +521,13 @@ TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
     EXPECT_EQ(target.scene->LastFrame().drawn, 1);
     EXPECT_EQ(target.scene->UploadCount(), uploads);
 
+    // Away for long enough, or away and still (the backend says so): the sharp raster goes.
+    camera.SetLocalPosition({100000, 0, -1000});
+    target.Render(game.engine());
+    target.scene->ReleaseFarRasters();
+    EXPECT_EQ(target.scene->ResidentTextures().size(), 1u);
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());
     camera.SetLocalPosition({100000, 0, -1000});
     target.DrawWhileAway(game.engine());
     auto textures = target.scene->ResidentTextures();
