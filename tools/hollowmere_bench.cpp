@@ -22,6 +22,7 @@
 //                    standing in
 //   settled          launch to the moment no rasterisation is pending (off-screen walls included)
 //   start-up peak    VmHWM once the start has settled and every clip is synthesised
+//   first piece      launch to the title's music (bgm/0) being synthesised
 //   idle CPU         (title) process CPU over wall time on the still title (--idle seconds, default 10)
 //   frame figures    (title) 600 frames each of the title, of the title redrawn every frame and of
 //                    wall 0, unpaced: a frame's wall time, the part of it spent inside
@@ -363,9 +364,13 @@ struct GameChild {
           engine(launch.GetEngine()),
           scene(ScenePart(backend)) {}
 
+    ClipPtr firstPiece;          // the music the title plays
+    long long firstPieceNs = 0;  // when it was done, 0 before
+
     void Frame() {
         engine.Frame();
         launch.AfterFrame();
+        if (!firstPieceNs && firstPiece && !firstPiece->Pending()) firstPieceNs = MonotonicNs();
     }
     // The last frame drew every picture it wanted at its wanted scale.
     bool Complete() const {
@@ -396,6 +401,7 @@ struct GameChild {
             return false;
         }
         Print("black_present_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
+        firstPiece = engine.Clips().Find("bgm/0");
         long long start = MonotonicNs();
         while (double(MonotonicNs() - start) / 1e9 < kWaitLimitSeconds && !engine.QuitRequested()) {
             long long presents = gPresents;
@@ -409,6 +415,8 @@ struct GameChild {
         Print("startup_allocs", double(gAllocations));
         if (!WaitFor(firstScreenX, true)) return false;
         Print("settled_ms", SinceLaunchMs(launchNs, MonotonicNs()));
+        while (firstPiece && !firstPieceNs && !engine.QuitRequested()) Frame();
+        Print("first_piece_ms", SinceLaunchMs(launchNs, firstPieceNs));
         Print("clips_kb", double(ClipBytes(engine.Clips())) / 1024);  // waits for the last clip
         Print("hwm_start_kb", double(StatusKb("VmHWM:")));
         Print("textures_start_kb", double(scene.TextureBytes()) / 1024);
@@ -758,6 +766,7 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"title start: first content", "ms", "first_content_ms", "first_content_ms"},
         {"title start: title complete", "ms", "first_screen_ms", "first_screen_ms"},
         {"title start: every raster settled", "ms", "settled_ms", nullptr},
+        {"title start: the title's music made", "ms", "first_piece_ms", nullptr},
         {"title start: peak resident memory", "MiB", "hwm_start_kb", "hwm_start_kb", kMiB},
         {"  textures once settled", "MiB", "textures_start_kb", nullptr, kMiB},
         {"operator new calls, launch to title", "", "startup_allocs", nullptr},
