@@ -571,8 +571,8 @@ int RunWalkChild(const fs::path& content, const fs::path& walk, long long launch
     Print("zoom_sharp_worst_ms", sharpMs.empty() ? NAN : *std::max_element(sharpMs.begin(), sharpMs.end()));
     Print("zoom_late_views", double(late));
     Print("zoom_fade_ms", 2 * 0.15 * 1000);
-    Print("walk_hwm_kb", double(StatusKb("VmHWM:")));
-    Print("walk_skipped_clicks", double(skipped));
+    Print("hwm_kb", double(StatusKb("VmHWM:")));
+    Print("skipped_clicks", double(skipped));
     return 0;
 }
 
@@ -814,12 +814,13 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"wall 0 redrawn: frame wall (unpaced)", "us", "wall0_redraw_wall_us", nullptr},
         {"wall 0 redrawn: in SDL_RenderPresent", "us", "wall0_redraw_present_us", nullptr},
         {"wall 0 redrawn: main thread CPU", "us", "wall0_redraw_thread_cpu_us", nullptr},
-        {"zoom to sharp: views measured", "", "zoom_views", nullptr},
-        {"zoom to sharp: median", "ms", "zoom_sharp_median_ms", nullptr},
-        {"zoom to sharp: worst", "ms", "zoom_sharp_worst_ms", nullptr},
-        {"zoom to sharp: views past the fade", "", "zoom_late_views", nullptr},
-        {"zoom: the fade (to black and back)", "ms", "zoom_fade_ms", nullptr},
+        {"zoom to sharp: views measured", "", "walk_zoom_views", nullptr},
+        {"zoom to sharp: median", "ms", "walk_zoom_sharp_median_ms", nullptr},
+        {"zoom to sharp: worst", "ms", "walk_zoom_sharp_worst_ms", nullptr},
+        {"zoom to sharp: views past the fade", "", "walk_zoom_late_views", nullptr},
+        {"zoom: the fade (to black and back)", "ms", "walk_zoom_fade_ms", nullptr},
         {"walk: peak resident memory", "MiB", "walk_hwm_kb", nullptr, kMiB},
+        {"walk: clicks on what was not shown", "", "walk_skipped_clicks", nullptr},
     };
     rows.insert(rows.end(), more.begin(), more.end());
 
@@ -946,7 +947,7 @@ int main(int argc, char** argv) {
         if (bare) one("bare", bareRuns);
         if (game) one("game", gameRuns);
         if (bare) one("bare-own", ownRuns);
-        if (game && zoom) one("walk", gameRuns);
+        if (game && zoom) one("walk", gameRuns, "walk_");  // a title start too, kept apart
         std::fprintf(stderr, "hollowmere-bench: run %d of %d done\n", r + 1, runs);
     }
     PrintTable(gameRuns, bareRuns, ownRuns, args);
