@@ -486,18 +486,18 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     DumpSmaps("walls");
     Print("hwm_walls_kb", double(StatusKb("VmHWM:")));
 
-    // Still on the last wall a while: the walls passed may give up their sharp rasters.
-    for (long long t = MonotonicNs(); MonotonicNs() - t < 3000000000LL && !engine.QuitRequested();) frame();
-    Print("rss_walls_still_kb", double(StatusKb("VmRSS:")));
-    Print("textures_walls_still_kb", double(scene.TextureBytes()) / 1024);
-
-    // The glide: the wall arrows shown (as after the introduction) and faded in, then the right
-    // arrow every 0.6 s, the camera never still for long.
+    // The glide, straight after the walls were seen: the wall arrows shown (as after the
+    // introduction) and faded in, then the right arrow every 0.6 s, the camera never still for long.
     game->ScreenArrowMiddle();
     for (long long t = MonotonicNs(); MonotonicNs() - t < 1500000000LL && !engine.QuitRequested();) frame();
     int uploads = scene.UploadCount();
     MeasureMotion("motion", motionSeconds, RefreshSeconds(backend), 0.6, [] { PushKeyTap(SDLK_RIGHT); }, frame);
     Print("motion_uploads", double(scene.UploadCount() - uploads));
+
+    // Still a while after it: the walls passed give up their sharp rasters.
+    for (long long t = MonotonicNs(); MonotonicNs() - t < 11000000000LL && !engine.QuitRequested();) frame();
+    Print("rss_walls_still_kb", double(StatusKb("VmRSS:")));
+    Print("textures_walls_still_kb", double(scene.TextureBytes()) / 1024);
     return 0;
 }
 
@@ -776,7 +776,7 @@ void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const Child
         {"resident memory, four walls", "MiB", "rss_walls_kb", "rss_kb", kMiB},
         {"  of it: textures, title", "MiB", "textures_title_kb", nullptr, kMiB},
         {"  of it: textures, four walls", "MiB", "textures_walls_kb", nullptr, kMiB},
-        {"resident memory, four walls, 3 s still", "MiB", "rss_walls_still_kb", "rss_kb", kMiB},
+        {"resident memory, after the glide, 11 s still", "MiB", "rss_walls_still_kb", "rss_kb", kMiB},
         {"  of it: textures", "MiB", "textures_walls_still_kb", nullptr, kMiB},
         {"  of it: clips' samples", "MiB", "clips_kb", nullptr, kMiB},
         {"peak resident memory, four walls", "MiB", "hwm_walls_kb", "hwm_kb", kMiB},

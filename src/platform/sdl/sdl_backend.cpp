@@ -26,7 +26,7 @@ constexpr double kLeadRecoverySeconds = 10;  // without running dry, before the 
 constexpr int kMixBlock = 4096;            // frames per Render call
 constexpr float kMaxFrameSeconds = 0.1f;   // a stall does not teleport animations
 constexpr int kMaxWindowSide = 16384;
-constexpr double kStillSeconds = 2;        // without a frame drawn, before the walls passed go
+constexpr double kStillSeconds = 10;       // without a frame drawn, before the walls passed go
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 

@@ -14,7 +14,7 @@
 //   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
 //   or the system's hand when that cannot be drawn.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
-//   window was exposed or resized), so a still screen costs next to nothing; after 2 s without a
+//   window was exposed or resized), so a still screen costs next to nothing; after 10 s without a
 //   frame drawn it lets the renderer give up the rasters a turn left behind; in any case it then
 //   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
 //   vsync does not block on every system.
