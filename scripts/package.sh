@@ -35,7 +35,7 @@ echo "package: $deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 # Every tag lintian knows but the informational ones; errors and warnings fail the check.
-lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb"
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
 root="$dir/unpacked"
 rm -rf "$root"
 dpkg-deb --extract "$deb" "$root"
