@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ std::string AxeScene(const std::vector<int>& startAngles) {
          "delayTime3": 0.6, "rudolfs": ["/Axe/HeadAxe", "/Axe/HeadBare"]}]}]}])";
 }
 
-struct Axe : PuzzleFixture {
-    explicit Axe(const std::vector<int>& angles = {90, 0, 270}) : PuzzleFixture(AxeScene(angles)) {
+struct Axe : PuzzleStage {
+    explicit Axe(const std::vector<int>& angles = {90, 0, 270}) : PuzzleStage(AxeScene(angles)) {
         gm().nowPosition = "Axe";
         NewSfx();
     }
@@ -104,7 +104,7 @@ TEST(AxePicture, TheBladeTheFlashTheCrackAndThePieceOnTheFloor) {
     a.game.Click("/Axe/Clicker");
     EXPECT_TRUE(a.Shown("/Axe/Blade"));
     EXPECT_FALSE(a.inv().haveItem[0].has_value()) << "the axe is used up";
-    EXPECT_EQ(a.ClockState(), 9);
+    EXPECT_EQ(a.Clock(), 9);
     EXPECT_FALSE(a.Arrow(1).ColliderEnabled());
     a.game.Step(38);  // 0.6 s and a little: the flash
     EXPECT_TRUE(a.Shown("/Axe/Flash"));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::string BellScene(const std::string& answers) {
       {"name": "Door", "position": [0, 0, -8], "sprite": {}, "collider": {"box": [150, 150]}}]}])";
 }
 
-struct Bells : PuzzleFixture {
-    explicit Bells(const std::string& answers = "[0, 2, 1, 0]") : PuzzleFixture(BellScene(answers)) {
+struct Bells : PuzzleStage {
+    explicit Bells(const std::string& answers = "[0, 2, 1, 0]") : PuzzleStage(BellScene(answers)) {
         gm().nowPosition = "Christmas Bell";
         NewSfx();
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../core/controller_fixture.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/bottles.h"
 
 namespace {

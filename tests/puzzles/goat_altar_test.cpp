@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ std::string AltarScene() {
        "children": [{"name": "Lip"})" + pictures + R"(]}]}])";
 }
 
-struct Altar : PuzzleFixture {
-    Altar() : PuzzleFixture(AltarScene()) {
+struct Altar : PuzzleStage {
+    Altar() : PuzzleStage(AltarScene()) {
         gm().nowPosition = "Goat Statue";
         NewSfx();
     }
@@ -118,7 +118,7 @@ TEST(GoatStatueBowl, NothingIsTakenWhileAnOfferingFallsOrTwiceOrWithoutRoomForTh
         Altar a;
         a.Hold("Pigeon heart");
         a.game.Click(a.Bowl());
-        a.Hold("Ear");
+        a.Hold("Ear", 0.4);  // quicker than the heart's fall
         a.game.Click(a.Bowl());
         a.game.Advance(1.0);
         EXPECT_TRUE(a.Holds("Ear"));
@@ -203,7 +203,7 @@ TEST(GoatStatueRuby, TheRubyLetsTheSpiderOutAndDropsTheMouse) {
     EXPECT_TRUE(a.Shown("/Altar/Ruby"));
     EXPECT_TRUE(a.Shown("/Altar/Spider"));
     EXPECT_TRUE(a.Shown("/Altar/MouseFalling"));
-    EXPECT_EQ(a.ClockState(), 4);
+    EXPECT_EQ(a.Clock(), 4);
     EXPECT_FALSE(a.inv().haveItem[0].has_value());
     EXPECT_FALSE(a.Arrow(1).ColliderEnabled());
     a.game.Advance(0.8);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ std::string NutScene() {
        "children": [)" + states + "]}" + nuts + "]}]";
 }
 
-struct Nuts : PuzzleFixture {
-    Nuts() : PuzzleFixture(NutScene()) {
+struct Nuts : PuzzleStage {
+    Nuts() : PuzzleStage(NutScene()) {
         gm().nowPosition = "Nutcracker";
         NewSfx();
     }
@@ -81,7 +81,7 @@ TEST(Nutcracker, TheChainMiddleRightLeftRightLeftMiddleOpensTheWalnut) {
         n.SlideAndBite(chain[k]);
         EXPECT_EQ(n.State(), k + 1) << "after bite " << k + 1;
     }
-    EXPECT_EQ(n.ClockState(), 3);
+    EXPECT_EQ(n.Clock(), 3);
     n.NewSfx();
     // Solved: no head answers any more.
     n.game.Click(n.Head(2, "HeadDown"));
@@ -108,7 +108,7 @@ TEST(Nutcracker, AWrongBiteMakesTheWalnutWholeAgain) {
         Nuts n;
         for (int i : row.bites) n.SlideAndBite(i);
         EXPECT_EQ(n.State(), row.state);
-        EXPECT_EQ(n.ClockState(), 0);
+        EXPECT_EQ(n.Clock(), 0);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "../core/controller_fixture.h"
 #include "puzzles/oven.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -70,8 +70,11 @@ std::string OvenJson(const std::string& extra = "") {
 
 struct Oven {
     explicit Oven(const std::string& json = OvenJson()) : game(fixtures::PuzzleGame(json, "Oven Lever")) {
-        for (auto& table : GameManager::instance->textArr)  // messages 4 and 6 of the kitchen
-            for (const char* text : {"3", "The oven is empty.", "5", "Close the door first."}) table.text.push_back(text);
+        for (auto& table : GameManager::instance->textArr) {  // messages 4 and 6 of the kitchen
+            table.text.resize(7);
+            table.text[4] = "The oven is empty.";
+            table.text[6] = "Close the door first.";
+        }
     }
     HeadlessGame game;
 
@@ -177,7 +180,7 @@ TEST(OvenLever, TheAnswerCooksOnceEndsInTheOvenAndRunsTheTimeDown) {
     GameManager& gm = *GameManager::instance;
     EXPECT_EQ(gm.nowPosition, "Cooking");
     EXPECT_TRUE(oven.Obj("AntiClick").ActiveSelf());
-    EXPECT_TRUE(oven.game.Object("/ClockStates/S1").ActiveSelf());
+    EXPECT_TRUE(oven.game.Object("/Cabin/Clock/Hands1").ActiveSelf());
     EXPECT_TRUE(oven.game.log().Contains("달성해야할 숫자: 147 count: 21"));
     oven.game.Advance(8);
     EXPECT_EQ(oven.game.log().Diagnostics(), std::vector<std::string>{});

@@ -1,8 +1,12 @@
-// A stage for the puzzles of the tree, the fireplace, the globe and the board: the controller scene
-// of tests/core/controller_fixture.h with the inventory, every sound effect 0 to 89 playable (each
-// its own clip "sfx/N", 0.5 s long), the cabin clock's fifteen states /Cabin/Clock/Hands0..14,
-// a data manager (so that a save writes "save1"), and the puzzle's own objects from `roots` (a JSON list of root
-// objects). The first frame has run when a PuzzleStage is made; the position is then `position`.
+// The stage every puzzle test stands on: the controller scene of tests/core/controller_fixture.h with
+// the inventory, every sound effect 0 to 89 playable (each its own clip "sfx/N", 0.5 s long, so the
+// history says which played), music 0 to 2, the cabin clock's fifteen states /Cabin/Clock/Hands0..14,
+// a data manager (so that a save writes "save1"), and the puzzle's own objects from `roots` (a JSON
+// list of root objects).
+//
+// Two ways to stand on it: derive from PuzzleStage (the inventory fixture's helpers, sounds by number,
+// the clock's state), or hold the bare game from fixtures::PuzzleGame(roots, position) in a puzzle's
+// own small struct. Either way the first frame has run and the position is then `position`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@ constexpr int kPuzzleSounds = 90;
 inline HeadlessGame PuzzleGameFor(const std::string& roots) {
     HeadlessGame game = fixtures::FixtureEngine();
     for (int i = 0; i < kPuzzleSounds; ++i) game.AddClip("sfx/" + std::to_string(i), 0.5);
+    game.AddClip("bgm/2", 4.0);  // the shadow's music
     nlohmann::json scene = nlohmann::json::parse(fixtures::InventorySceneJson(roots));
     for (auto& root : scene) {
         if (root["name"] == "Cabin")  // fifteen states of the cabin clock, as in the game
@@ -38,6 +43,7 @@ inline HeadlessGame PuzzleGameFor(const std::string& roots) {
             nlohmann::json list = nlohmann::json::array();
             for (int i = 0; i < kPuzzleSounds; ++i) list.push_back("sfx/" + std::to_string(i));
             root["components"][0]["sfxClip"] = list;
+            root["components"][0]["bgmClip"] = {"bgm/0", "bgm/1", "bgm/2"};
         }
     }
     // A data manager, for the puzzles that save: its options panel's sliders out of sight, and the
@@ -64,6 +70,19 @@ inline HeadlessGame PuzzleGameFor(const std::string& roots) {
     return game;
 }
 
+namespace fixtures {
+
+// The stage's game for a test that holds it bare: loaded, its first frame run, the position set
+// (null leaves the overview).
+inline HeadlessGame PuzzleGame(const std::string& roots, const char* position) {
+    HeadlessGame game = PuzzleGameFor(roots);
+    game.Step();
+    if (position) GameManager::instance->nowPosition = position;
+    return game;
+}
+
+}  // namespace fixtures
+
 class PuzzleStage : public InventoryFixture {
 public:
     explicit PuzzleStage(const std::string& roots, std::optional<std::string> position = std::nullopt)
@@ -89,6 +108,12 @@ public:
     }
     bool Saved() { return game.storage().Exists("save1"); }
     void ClearSounds() { soundsFrom_ = game.audio().History().size(); }
+    // The sound effects played since the last call (or the stage was made), by number.
+    std::vector<int> NewSfx() {
+        std::vector<int> out = Sounds();
+        ClearSounds();
+        return out;
+    }
 
     // The cabin clock's state: the one entry of its hands shown.
     int Clock() {
@@ -97,13 +122,15 @@ public:
         return -1;
     }
     bool Shown(std::string_view path) { return Obj(path).ActiveInHierarchy(); }
+    float AngleZ(std::string_view path) { return Obj(path).LocalEuler().z; }
     Vec3 At(std::string_view path) { return Obj(path).LocalPosition(); }
-    // Selects a fixture item, taking it first when it is not held yet.
-    void Hold(std::string_view key) {
+    // Selects a fixture item, taking it first when it is not held yet and letting the panel's hint
+    // play out for `settle` seconds (shorter where a test races a running sequence).
+    void Hold(std::string_view key, double settle = 1.0) {
         int slot = SlotOf(key);
         if (slot < 0) {
-            Give(key);
-            game.Advance(1.0);  // the panel's hint plays out
+            EXPECT_TRUE(Give(key)) << key;
+            game.Advance(settle);
             slot = SlotOf(key);
         }
         Select(slot);

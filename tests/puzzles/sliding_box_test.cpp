@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../core/controller_fixture.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/sliding_box.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST(SlidingPuzzle, TheCompletingMoveLocksTheGridAndTheLidShrinksAway) {
     EXPECT_FALSE(box.Obj("AntiClick").ActiveSelf());
     box.Click("A");  // P1 into B: solved while it is still sliding
     EXPECT_TRUE(box.Obj("AntiClick").ActiveSelf());
-    EXPECT_TRUE(box.game.Object("/ClockStates/S13").ActiveSelf());
+    EXPECT_TRUE(box.game.Object("/Cabin/Clock/Hands13").ActiveSelf());
     box.game.Advance(0.9);  // 0.2 s and half a second more, then 0.2 s into the shrink
     EXPECT_TRUE(box.Obj("Lid").ActiveSelf());
     EXPECT_LT(box.Obj("Lid").LocalScale().x, 1);

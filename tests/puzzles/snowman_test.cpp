@@ -6,7 +6,7 @@
 #include "../core/controller_fixture.h"
 #include "check/shipped_game.h"
 #include "core/game_manager.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/snowman.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(SnowMan, TheDrawingsLookSnowsMakesTheFlakesUpFrontAndEndsAtTheGlobeSaved) {
     EXPECT_TRUE(man.Obj("G1").ActiveSelf());
     EXPECT_FALSE(man.Obj("G0").ActiveSelf());
     EXPECT_TRUE(man.Obj("Sill").ActiveSelf() && man.Obj("Pane").ActiveSelf() && man.Obj("Rudolf").ActiveSelf());
-    EXPECT_TRUE(man.game.Object("/ClockStates/S8").ActiveSelf());
+    EXPECT_TRUE(man.game.Object("/Cabin/Clock/Hands8").ActiveSelf());
     man.Click("Nose");  // ignored: the position has moved on
     EXPECT_EQ(man.Shown("Nose"), "0100");
     man.game.Advance(0.5);

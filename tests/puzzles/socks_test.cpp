@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../core/controller_fixture.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/socks.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../core/controller_fixture.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/spiders.h"
 
 namespace {

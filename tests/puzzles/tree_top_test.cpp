@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../core/controller_fixture.h"
-#include "kitchen_fixture.h"
+#include "puzzle_stage.h"
 #include "puzzles/tree_top.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST(StarDecoration, TheNightTurnsAndEndsWithTheLightOutTheCrossDownAndASave) {
     tree.ClickTop();
     EXPECT_TRUE(tree.Obj("LightA").ActiveSelf());
     EXPECT_FALSE(tree.Obj("Top").ColliderEnabled());
-    EXPECT_TRUE(tree.game.Object("/ClockStates/S14").ActiveSelf());
+    EXPECT_TRUE(tree.game.Object("/Cabin/Clock/Hands14").ActiveSelf());
     tree.game.Advance(0.6);  // lit, the fade, the first crackle under way
     EXPECT_TRUE(tree.Obj("TopHotspot").ColliderEnabled());
     EXPECT_EQ(GameManager::instance->nowPosition, "Christmas Tree Top");

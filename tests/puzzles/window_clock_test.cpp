@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_fixture.h"
+#include "puzzle_stage.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 // over the window, and the clock face showing the fixture clock's fifteen states.
 std::string WindowScene() {
     std::string hands, texts;
-    for (int i = 0; i < fixtures::kClockStates; ++i) {
+    for (int i = 0; i < 15; ++i) {
         hands += std::string(i ? ", " : "") + "\"/Cabin/Clock/Hands" + std::to_string(i) + "\"";
         texts += std::string(i ? ", " : "") + "\"" + std::to_string(22 + i / 6) + ":" + std::to_string(i % 6) + "0\"";
     }
@@ -30,8 +30,8 @@ std::string WindowScene() {
          "texts": [)" + texts + R"(]}]}]}])";
 }
 
-struct Window : PuzzleFixture {
-    Window() : PuzzleFixture(WindowScene()) { NewSfx(); }
+struct Window : PuzzleStage {
+    Window() : PuzzleStage(WindowScene()) { NewSfx(); }
     static constexpr double kPerformance = 6 * 3 * 0.16 + 0.3;  // each wait ends on a frame
     void Perform() {
         game.Click("/Window/Pair");
@@ -92,7 +92,7 @@ TEST(WindowSnow, FlakesFallAcrossTheWindowAndAreUsedAgain) {
 TEST(ClockTextPrint, TheFacePrintsTheReadingOfTheHandsItShows) {
     Window w;
     w.gm().nowPosition = "Clock";
-    for (int state = 0; state < fixtures::kClockStates; ++state) {
+    for (int state = 0; state < 15; ++state) {
         w.gm().ChangeClock(state);
         w.game.Click("/Window/Face");
         const std::string want = std::to_string(22 + state / 6) + ":" + std::to_string(state % 6) + "0";

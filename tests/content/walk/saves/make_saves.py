@@ -5,9 +5,10 @@
 
 Named fixtures are written alone; without names, all of them.
 
-Each fixture is the save of a new game (first_night.txt played to its end) with the story states a
-puzzle needs set by name and the items it needs in the pockets: what the player would have after
-the puzzles before it. The saved lists are positional; their names come from
+Every folder under saves/ is written here, and only here. Each fixture is the save of a new game
+(first_night.txt played to its end) with the story states a puzzle needs set by name and the items it
+needs in the pockets: what the player would have after the puzzles before it. Write them again after
+a change to the saved lists or to the first night, and commit what changed. The saved lists are positional; their names come from
 tools/content/saved_lists.json, the item names from content/text.
 """
 import json
@@ -21,14 +22,32 @@ ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..', '..'))
 LISTS = json.load(open(os.path.join(ROOT, 'tools', 'content', 'saved_lists.json')))
 CLOCK = ['ClockState%02d' % n for n in range(15)]
 
-# name: (flags shown, flags hidden, items held, clock state)
+# name: (flags shown, flags hidden, items held, clock state); None keeps the first night's items or clock
 FIXTURES = {
+    # the firebox is lit and the raw turkey is in the pocket
+    'oven': (['FireboxFire'], [], ['Matches', 'Raw turkey'], None),
+    # after the snowman: the icicle taken from the sill
+    'sliding_box': ([], [], ['Icicle'], None),
+    # the spider has caught the freed pigeon: the cocoon hangs in wall 1's corner
+    'spiders': (['Cocoon'], [], [], None),  # with empty pockets
+    # the star taken from the wardrobe's box
+    'tree_top': ([], [], ['Icicle', 'Star'], None),
+    # the walnut found; the nutcrackers untouched
+    'nutcrackers': ([], ['Walnut'], ['Walnut'], None),
+    # the ruby out of the walnut and in the pockets
+    'ruby': (['WalnutOnRail', 'NutState6'], ['NutState0', 'RubyInShell'], ['Ruby'], 3),
+    # the ruby set in the goat's eye: the lamps' rail is up, the spider and the mouse are out
+    'bells': (['GoatRuby', 'GoatSpider', 'LooseMouse', 'BellLampsRail'], [], [], 4),
+    # the last night: the ruby set and the three offerings in the pockets
+    'altar': (['GoatRuby', 'GoatSpider', 'LooseMouse', 'BellLampsRail'], [], ['Pigeon heart', 'Blood', 'Ear'], 12),
+    # the snowman made: the reindeer head hangs in the wreath, the axe still in its antler
+    'reindeer': (['ReindeerGroup', 'LeftSillSnow', 'G1', 'DoorPaneSnow'], ['G0'], [], 8),
     # the turkey has roasted; the socks gave up the knife
     'turkey': (['RoastedTurkeyGroup', 'RoastedWhole', 'FireboxFire', 'OvenDoorOpen'],
                ['RawTurkeyInOven', 'OvenDoorClosed', 'RoastedCut', 'TurkeyPigeonGroup'], ['Knife'], 1),
     # the gift game has freed the white pigeon, and the spiders have dropped the cocoon
     'pigeons': (['GiftBoxesAtRest', 'FreePigeonGroup', 'PigeonAtRest', 'PigeonCorpseGroup', 'HeartMoving'],
-                ['TurkeyPigeonGroup', 'GiftRising', 'GiftLid1', 'GiftLid2', 'GiftLid3'], [], 12),
+                ['TurkeyPigeonGroup', 'GiftRising', 'GiftLid1', 'GiftLid2', 'GiftLid3'], None, 12),
     # the axe picture gave up the frame piece; the socks are solved; the cross is off the wall
     'fireplace': (['ReindeerGroup', 'ReindeerHeadBare', 'KnifeMask', 'ShadowFigure', 'CrossInverted'],
                   ['ReindeerHeadAxe', 'CrossUpright'], ['Frame piece', 'Matches', 'Cross'], 14),
@@ -36,7 +55,7 @@ FIXTURES = {
     'burner': (['ShadowFigure', 'VotiveBurner', 'CrossMark'], ['CrossUpright'], ['Matches', 'Icicle'], 14),
     # the ornaments brought the presents down; the turkey's pigeon is in the oven
     'gift_box': (['GiftBoxesAtRest', 'RoastedTurkeyGroup', 'RoastedCut', 'TurkeyPigeonGroup', 'HungAngel', 'HungCane',
-                  'HungBell', 'HungBauble', 'RabbitHead'], ['RoastedWhole'], [], 11),
+                  'HungBell', 'HungBauble', 'RabbitHead'], ['RoastedWhole'], None, 11),
     # the cut turkey's seed and the bottle puzzle's four measures of water
     'moonflower': (['RoastedTurkeyGroup', 'RoastedCut', 'FireboxFire'], ['RoastedWhole', 'Bottle8'],
                    ['Seed', 'Bottle of water'], 1),
@@ -49,13 +68,13 @@ FIXTURES = {
     # the bells have given up the planchette
     'spirit_board': ([], [], ['Planchette'], 5),
     # the planchette lies on the spirit board: globe lock 1 can open
-    'globe_lock1': (['PlanchetteOnBoard'], [], [], 7),
+    'globe_lock1': (['PlanchetteOnBoard'], [], None, 7),
     # the snowman is done and the shadow has risen: globe lock 2 can open; the empty glass is held
     'globe_lock2': (['G1', 'ShadowFigure', 'ReindeerGroup', 'LeftSillSnow', 'PlanchetteOnBoard'], ['G0'],
                     ['Empty glass'], 14),
     # Santa is down under the cross: the stockings bulge and he leads to his tied sack
     'gift_bag': (['ReindeerGroup', 'ReindeerHeadBare', 'SantaInFire', 'CrossOnSanta', 'StuffedStockings',
-                  'FireplaceHotspotB', 'FireplaceFire'], ['ReindeerHeadAxe', 'FireplaceHotspotA'], [], 10),
+                  'FireplaceHotspotB', 'FireplaceFire'], ['ReindeerHeadAxe', 'FireplaceHotspotA'], None, 10),
     # the star has shown the hand in the mouse hole; the dead mouse is in the pockets
     'mouse_trade': (['ShadowFigure', 'CrossInverted', 'VotiveBurner', 'MouseHand'], ['CrossUpright'],
                     ['Icicle', 'Dead mouse'], 14),
@@ -85,14 +104,14 @@ def make(save, shown, hidden, items, clock, names):
                 save[key][i] = True
             if name in hidden:
                 save[key][i] = False
-            if name in CLOCK:
+            if name in CLOCK and clock is not None:
                 save[key][i] = name == CLOCK[clock]
     languages = len(save['haveItemNames']) // 10
-    if items:  # the fixture's items, in its order from slot 0, instead of the first night's
+    if items is not None:  # the fixture's items, in its order from slot 0, instead of the first night's
         save['haveItem'] = [''] * 10
         save['haveItemNames'] = [''] * (10 * languages)
         save['itemImages'] = [False] * len(save['itemImages'])
-    for key in items:
+    for key in items or []:
         slot = save['haveItem'].index('')
         save['haveItem'][slot] = key
         for lang in range(languages):
