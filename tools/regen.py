@@ -39,6 +39,7 @@ STEPS = [[ART + 'walls/wall%d.py' % n] for n in range(4)] + [
     [ART + 'wall0/hearth.py'],
     [ART + 'wall1/wall1_scene.py'],
     [ART + 'wall3/build.py'],
+    [ART + 'ui/hints.py'],
     ['tools/content/wire_lists.py'],
 ]
 # Steps whose output is always shown: wire_lists.py speaks only of names it cannot resolve.

@@ -1,6 +1,7 @@
 #include "menus/register.h"
 
 #include "menus/display.h"
+#include "menus/hints.h"
 #include "menus/language.h"
 #include "menus/language_text.h"
 #include "menus/links.h"
@@ -33,4 +34,8 @@ void RegisterMenus(ComponentRegistry& r) {
     r.Add<ChangeResolutionCover>("ChangeResolutionCover");
     r.Add<CameraResolution>("CameraResolution");
     r.Add<LanguageText>("LanguageText");
+    r.Add<HintGoal>("HintGoal");
+    r.Add<HintButton>("HintButton").Sound(menus::kButtonSound, kClick);
+    r.Add<HotspotReveal>("HotspotReveal");
+    r.Add<RevealButton>("RevealButton").Sound(menus::kButtonSound, kClick);
 }

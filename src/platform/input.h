@@ -1,13 +1,14 @@
-// Input as the game reads it: the pointer (one button) and the five keys, each as previous and
-// current state, so "went down this frame" is !previous && current. FullScreen is the desktop's
-// F11 or Alt+Enter: the engine's, not the game's, it toggles full screen when it goes down.
+// Input as the game reads it: the pointer (one button) and the keys, each as previous and current
+// state, so "went down this frame" is !previous && current. FullScreen is the desktop's F11 or
+// Alt+Enter: the engine's, not the game's, it toggles full screen when it goes down. Space, held,
+// rings what can be clicked (the hotspot reveal).
 #pragma once
 
 #include <array>
 
 #include "platform/math.h"
 
-enum class Key { Escape, Left, Right, Up, Down, FullScreen, Count };
+enum class Key { Escape, Left, Right, Up, Down, FullScreen, Space, Count };
 
 struct InputState {
     Vec2 pointer{0, 0};   // window pixels, origin top left

@@ -52,7 +52,7 @@ std::optional<int> WholeNumber(std::string_view word) {
 
 std::optional<Key> KeyNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, Key> kKeys[] = {
-        {"Escape", Key::Escape}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"FullScreen", Key::FullScreen}};
+        {"Escape", Key::Escape}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"FullScreen", Key::FullScreen}, {"Space", Key::Space}};
     for (auto& [n, k] : kKeys)
         if (n == name) return k;
     return std::nullopt;
@@ -109,7 +109,7 @@ std::string ParseCommand(std::string_view line, InputScript::Command& cmd) {
             name = words[1];
         }
         auto key = KeyNamed(name);
-        if (!key) return "unknown key \"" + std::string(name) + "\" (Escape, Left, Right, Up, Down or FullScreen)";
+        if (!key) return "unknown key \"" + std::string(name) + "\" (Escape, Left, Right, Up, Down, FullScreen or Space)";
         cmd.key = *key;
     } else if (verb == "shot") {
         if (rest.empty()) return "shot needs a file name";

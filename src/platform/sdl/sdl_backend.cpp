@@ -51,6 +51,7 @@ std::optional<Key> GameKey(SDL_Keycode sym) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
     default: return std::nullopt;
     }
 }

@@ -64,7 +64,7 @@ TEST(InputScript, ParseErrorsNameTheLine) {
         {"click Box", "line 1: click needs an absolute object path (\"/Cabin/Box\"), got \"Box\""},
         {"frames 1\r\npress 10", "line 2: press needs a world point X Y"},
         {"drag 10 up", "line 1: drag needs a world point X Y, got \"10 up\""},
-        {"key Space", "line 1: unknown key \"Space\" (Escape, Left, Right, Up, Down or FullScreen)"},
+        {"key Tab", "line 1: unknown key \"Tab\" (Escape, Left, Right, Up, Down, FullScreen or Space)"},
         {"key down", "line 1: key down needs a key name"},
         {"key up Left now", "line 1: unexpected \"now\" after key"},
         {"shot", "line 1: shot needs a file name"},
@@ -82,7 +82,7 @@ TEST(InputScript, ReadsCommentsBlankLinesAndPathsWithSpaces) {
         "   \n"
         "click /Main Camera/Far Wall   # trailing comment\n"
         "press -12.5 40\n"
-        "key down Left\n"
+        "key down Space\n"
         "key Escape\n"
         "shot out/clock #2.png\n"
         "shot out/clock#2.png\n"
@@ -95,7 +95,7 @@ TEST(InputScript, ReadsCommentsBlankLinesAndPathsWithSpaces) {
     EXPECT_EQ(c[1].kind, Kind::Press);
     EXPECT_EQ(c[1].point, (Vec2{-12.5f, 40}));
     EXPECT_EQ(c[2].kind, Kind::KeyDown);
-    EXPECT_EQ(c[2].key, Key::Left);
+    EXPECT_EQ(c[2].key, Key::Space);
     EXPECT_EQ(c[3].kind, Kind::KeyTap);
     EXPECT_EQ(c[3].key, Key::Escape);
     EXPECT_EQ(c[4].text, "out/clock");  // a "#" after a space starts a comment

@@ -100,8 +100,9 @@ TEST(TextTables, TheGameTablesAgreeAndHoldEveryText) {
             if (key != "messages.0") {
                 EXPECT_FALSE(text.empty()) << "untranslated";
             }
-            // A stored line break is backslash-n; only printed messages and the ending convert it.
-            const bool printed = key.rfind("messages.", 0) == 0 || key == "ending";
+            // A stored line break is backslash-n; only printed messages, the hints (printed on the
+            // message line) and the ending convert it.
+            const bool printed = key.rfind("messages.", 0) == 0 || key.rfind("hints.", 0) == 0 || key == "ending";
             if (!printed) {
                 EXPECT_EQ(text.find("\\n"), std::string::npos) << "shown as is, with the backslash";
             }
