@@ -3,7 +3,7 @@
 // pass, and writes the frame as a PNG.
 //
 //     hollowmere-shot [--content DIR] [--data DIR] [--script FILE] [--frames N | --seconds S]
-//                     [--size WxH] --out FILE.png
+//                     [--size WxH] [--languages CODES] --out FILE.png
 //
 // --content  the content folder: scenes/ and art/ (default: the source tree's)
 // --data     the per-user data directory the run reads and writes (default: a fresh temporary one,
@@ -11,8 +11,11 @@
 // --frames   frames to run after the script (default 1, so every component had its first frame)
 // --seconds  or that many seconds' worth of frames (1/60 s each)
 // --size     the virtual screen and the picture, in pixels (default 1920x1080)
+// --languages the system's preferred languages the run reports, comma-separated ("de,en"; default:
+//            none), as a desktop's locale would on the first start
 // Exit codes: 0 written, 1 the scene did not load or a picture could not be written, 2 bad arguments
 // or a bad script.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_registry.h"
 #include "check/script_expectations.h"
@@ -37,7 +41,7 @@ namespace {
 
 const char* kUsage =
     "usage: hollowmere-shot [--content DIR] [--data DIR] [--script FILE] [--frames N | --seconds S]\n"
-    "                       [--size WxH] --out FILE.png\n";
+    "                       [--size WxH] [--languages CODES] --out FILE.png\n";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "hollowmere-shot: %s\n%s", problem.c_str(), kUsage);
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     std::optional<int> frames;
     std::optional<double> seconds;
     int width = 1920, height = 1080;
+    std::vector<std::string> languages;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help") {
@@ -82,6 +87,14 @@ int main(int argc, char** argv) {
         else if (arg == "--data") data = value;
         else if (arg == "--script") scriptPath = value;
         else if (arg == "--out") out = value;
+        else if (arg == "--languages") {
+            std::string list = value;
+            for (size_t at = 0; at <= list.size();) {
+                const size_t comma = std::min(list.find(',', at), list.size());
+                if (comma > at) languages.push_back(list.substr(at, comma - at));
+                at = comma + 1;
+            }
+        }
         else if (arg == "--size") {
             if (!ParseSize(value, width, height))
                 return Usage(std::string("bad size \"") + value + "\" (WxH, 1 to 16384)");
@@ -113,6 +126,7 @@ int main(int argc, char** argv) {
     options.width = width;
     options.height = height;
     HeadlessGame game(options);
+    game.screen().preferredLanguages = languages;
     if (!LoadGameContent(game, content)) return 1;
 
     const fs::path art = content / "art";

@@ -207,6 +207,10 @@ Routine GameManager::ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float 
     return LinearFade(gameObject, lerpTime, 0, alpa, colliderOff);
 }
 
+Routine GameManager::ObjectFadeOut_FromAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime) {
+    return LinearFade(gameObject, lerpTime, alpa, 0, false);
+}
+
 Routine GameManager::TextFadeIn(Ref<TextLabel> text, float lerpTime) { return LabelFade(text, lerpTime, 0, 1); }
 Routine GameManager::TextFadeOut(Ref<TextLabel> text, float lerpTime) { return LabelFade(text, lerpTime, 1, 0); }
 
@@ -266,39 +270,69 @@ void GameManager::ClearEffectDark() { StartRoutine("ClearEffectDarkC", ClearEffe
 Routine GameManager::ClearEffectC() { return ClearEffectSteps(gameClearFade); }
 Routine GameManager::ClearEffectDarkC() { return ClearEffectDarkSteps(gameClearFade_Dark); }
 
-// Opaque white for 0.3 s, then gone along 1 - t³ over 1.7 s.
+// Opaque white for 0.3 s, then gone along 1 - t³ over 1.7 s (at the flash setting).
 Routine GameManager::ClearEffectSteps(Ref<GameObject> overlay) {
     SoundPlayer::Current().SFXPlay(GameManager::kClearFlashSound);
+    const EffectLevel level = CurrentComfort().flashes;
     float elapsed = 0;
     overlay->Show();
-    overlay->SetTint(kOpaque);
+    overlay->SetTint(comfort::FlashTint(level, kOpaque, 1));
     co_await Seconds(0.3);
     while (elapsed < 1.7f) {
         elapsed += Time::Delta();
         const float t = elapsed / 1.7f;
-        overlay->SetTint({1, 1, 1, 1 - t * t * t});
+        overlay->SetTint(comfort::FlashTint(level, kOpaque, 1 - t * t * t));
         co_await NextFrame{};
     }
     overlay->Hide();
 }
 
-// A quarter of black over one second and back over the next; black whatever the overlay's art.
+// A quarter of black over one second and back over the next; black whatever the overlay's art
+// (at the flash setting).
 Routine GameManager::ClearEffectDarkSteps(Ref<GameObject> overlay) {
     SoundPlayer::Current().SFXPlay(GameManager::kClearDarkSound);
+    const EffectLevel level = CurrentComfort().flashes;
+    constexpr Color kBlack{0, 0, 0, 1};
     float elapsed = 0;
     overlay->Show();
-    overlay->SetTint({0, 0, 0, 0});
+    overlay->SetTint(comfort::FlashTint(level, kBlack, 0));
     while (elapsed < 1) {
         elapsed += Time::Delta();
-        overlay->SetTint({0, 0, 0, 0.25f * elapsed});
+        overlay->SetTint(comfort::FlashTint(level, kBlack, 0.25f * elapsed));
         co_await NextFrame{};
     }
     co_await NextFrame{};
     elapsed = 0;
     do {
         elapsed += Time::Delta();
-        overlay->SetTint({0, 0, 0, 0.25f - 0.25f * elapsed});
+        overlay->SetTint(comfort::FlashTint(level, kBlack, 0.25f - 0.25f * elapsed));
         co_await NextFrame{};
     } while (elapsed < 1);
     overlay->Hide();
+}
+
+// ---- story flashes -------------------------------------------------------------------------------
+
+namespace {
+
+// From alpha `from` to `to` over `time`, linear or eased, drawn as the flash setting says.
+Routine FlashFade(Ref<GameObject> flash, float time, float from, float to, bool eased) {
+    const EffectLevel level = GameManager::CurrentComfort().flashes;
+    float elapsed = 0, p = 0;
+    flash->SetTint(comfort::FlashTint(level, kOpaque, from));
+    while (p < 1) {
+        elapsed += Time::Delta();
+        p = Progress(elapsed, time);
+        const float e = eased ? EaseInOut(p) : Clamp01(p);
+        flash->SetTint(comfort::FlashTint(level, kOpaque, Mix(from, to, e)));
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace
+
+Routine GameManager::FlashIn(Ref<GameObject> flash, float time) { return FlashFade(flash, time, 0, 1, false); }
+Routine GameManager::FlashOut(Ref<GameObject> flash, float time) { return FlashFade(flash, time, 1, 0, false); }
+Routine GameManager::FlashOut_SmoothStep(Ref<GameObject> flash, float time) {
+    return FlashFade(flash, time, 1, 0, true);
 }

@@ -13,14 +13,16 @@
 //
 // Routines are returned, not started: the caller starts them, as a rule on itself, so that they stop
 // when the caller's object is hidden. The library routines are static and use no controller state,
-// so one started on another component outlives a controller that a scene reload replaced. Those that
-// need the controller's objects capture references to them when they are made.
+// so one started on another component outlives a controller that a scene reload replaced; the
+// player's comfort settings, read as a flash or shake begins, are the one thing they take from it.
+// Those that need the controller's objects capture references to them when they are made.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/comfort.h"
 #include "core/inventory.h"
 #include "platform/component.h"
 #include "platform/parts.h"
@@ -68,8 +70,14 @@ public:
     Ref<GameObject> selfBubble;             // the player's own thought bubble
     SceneList<Ref<GameObject>> selfBubbleImages;  // the pictures that can appear in it
     Ref<GameObject> steamManager;  // shown only in the desktop store build
+    // The player's comfort settings, from the settings file (the data manager keeps them).
+    ComfortSettings comfort;
 
     template <class F> void Declare(F& f);
+
+    // The comfort settings of the controller in use; the defaults without one. The library routines
+    // read them once, when they begin.
+    static ComfortSettings CurrentComfort() { return instance ? instance->comfort : ComfortSettings{}; }
 
     ~GameManager() override;
 
@@ -160,6 +168,8 @@ public:
     // Rises to opacity `alpa` (or a little above it) instead of 1.
     static Routine ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime);
     static Routine ObjectFadeIn_ControlAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime, bool colliderOff);
+    // Falls from opacity `alpa` to 0 (or a little below it).
+    static Routine ObjectFadeOut_FromAlpa(Ref<GameObject> gameObject, float alpa, float lerpTime);
     static Routine TextFadeIn(Ref<TextLabel> text, float lerpTime);
     static Routine TextFadeOut(Ref<TextLabel> text, float lerpTime);
     // Music fades on the volume scale (-20 silence, 0 full), from and back to the level they find.
@@ -171,7 +181,14 @@ public:
     Routine ThoughtSpeechBubbleC(Ref<GameObject> speechBubble, Ref<GameObject> image);
     void ThoughtSpeechBubble(Ref<GameObject> speechBubble, Ref<GameObject> image);
     void SelfThoughtSpeechBubble(int imageNumber);
-    // A solved puzzle: a white flash with sound 29, or a brief darkening with sound 30.
+    // A white flash over `flash` (its picture drawn white), rising from nothing or falling to
+    // nothing over `time` seconds, at the player's flash setting (core/comfort.h); the smooth
+    // variant eases. The flash's object is shown and hidden by the caller.
+    static Routine FlashIn(Ref<GameObject> flash, float time);
+    static Routine FlashOut(Ref<GameObject> flash, float time);
+    static Routine FlashOut_SmoothStep(Ref<GameObject> flash, float time);
+    // A solved puzzle: a white flash with sound 29, or a brief darkening with sound 30, both at the
+    // player's flash setting.
     void ClearEffect();
     void ClearEffectDark();
     Routine ClearEffectC();

@@ -144,7 +144,12 @@ Vec3 Displaced(Vec3 p, float shakeX, float shakeY) {
     return {p.x + 2 * r1 * shakeX - shakeX, p.y + 2 * r2 * shakeY - shakeY, p.z};
 }
 
+// The shakes draw their random numbers whatever the setting, so the rest of the game sees the same
+// sequence of them with shakes off.
 Routine ShakeForever(Ref<GameObject> target, float shakeX, float shakeY, float shakeCycle) {
+    const float reach = comfort::ShakeScale(GameManager::CurrentComfort().shakes);
+    shakeX *= reach;
+    shakeY *= reach;
     for (;;) {
         const Vec3 p = target->LocalPosition();
         target->SetLocalPosition(Displaced(p, shakeX, shakeY));
@@ -156,6 +161,9 @@ Routine ShakeForever(Ref<GameObject> target, float shakeX, float shakeY, float s
 
 Routine ShakeFor(Ref<GameObject> target, float shakeX, float shakeY, float shakeCycle, float lerpTime) {
     // Counts whole cycles, so a length that is not a multiple of one cycle rounds up to the next.
+    const float reach = comfort::ShakeScale(GameManager::CurrentComfort().shakes);
+    shakeX *= reach;
+    shakeY *= reach;
     float counter = 0;
     while (counter < lerpTime) {
         const Vec3 p = target->LocalPosition();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/captions.h"
 #include "core/game_manager.h"
 #include "core/item_components.h"
 #include "platform/component_type.h"
@@ -14,6 +15,7 @@ void RegisterCore(ComponentRegistry& r) {
     r.Add<GetItem>("GetItem")
         .Sound(GameManager::kFullSound, "an item refused by a full inventory")
         .Message(GameManager::kFullMessage, "an item refused by a full inventory");
+    r.Add<Captions>("Captions");
     r.Add<UseItem>("UseItem");
     r.Add<RemoveItem>("RemoveItem");
     r.Add<ItemMove>("ItemMove");

@@ -69,3 +69,25 @@ class StartLanguageExit final : public LanguageScreenExit {
 public:
     void OnPointerClick() override { Leave(); }
 };
+
+// On the first-run language screen: before its first frame, the first of the system's preferred
+// languages that the game has is chosen and its button ringed, as a first click on it would; the
+// player still confirms it (or picks another) as before. Once the options file exists, the screen
+// is not shown and this does nothing.
+class SystemLanguage final : public Component {
+public:
+    SceneList<std::string> codes;           // the language codes by language number ("en", "ko", ...)
+    SceneList<Ref<GameObject>> buttons;     // the screen's language buttons, by language number
+    Ref<GameObject> check;                  // the screen's marker
+
+    template <class F> void Declare(F& f) {
+        f("codes", codes).PerLanguage("one code per language, in the order of languages.json");
+        f("buttons", buttons).PerLanguage("one button per language");
+        f("check", check);
+    }
+
+    void OnFirstFrame() override;
+    // The language number of the first of `preferred` (codes, a region after "-" or "_" ignored)
+    // that is one of `codes`; -1 when none is.
+    static int Match(const std::vector<std::string>& preferred, const SceneList<std::string>& codes);
+};

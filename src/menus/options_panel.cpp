@@ -76,3 +76,37 @@ void Option_GameExit_Reset_Yes_Button::OnPointerClick() {
     // new scene's start finds "save0" and opens on the title menu.
     engine.RequestReload();
 }
+
+// ---- comfort rows --------------------------------------------------------------------------------
+
+int ComfortRow::Value() const {
+    const ComfortSettings& c = game::Controller().comfort;
+    switch (setting) {
+    case kFlashes: return int(c.flashes);
+    case kShakes: return int(c.shakes);
+    default: return c.captions ? 1 : 0;
+    }
+}
+
+void ComfortRow::Choose(int value) {
+    if (value < 0 || value >= choices.size()) return;
+    ComfortSettings& c = game::Controller().comfort;
+    switch (setting) {
+    case kFlashes: c.flashes = EffectLevel(value); break;
+    case kShakes: c.shakes = EffectLevel(value); break;
+    default: c.captions = value != 0; break;
+    }
+    PlaceMark();
+}
+
+void ComfortRow::OnShown() { PlaceMark(); }
+
+void ComfortRow::PlaceMark() {
+    const int value = Value();
+    if (value < choices.size()) mark->SetLocalPosition(choices[value]->LocalPosition());
+}
+
+void ComfortChoice::OnPointerClick() {
+    menus::ButtonSound();
+    row->Choose(value);
+}

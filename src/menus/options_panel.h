@@ -3,6 +3,9 @@
 // quit button and an erase button, each behind a yes/no confirmation whose two buttons are inert
 // while the confirmation fades in or out (0.5 s each way).
 //
+// Below them, three rows of comfort settings (ComfortRow): flashes and shakes at full, reduced or off,
+// and captions off or on; closing the panel writes them to the settings file with the options.
+//
 // Erasing deletes the progress "save1", keeps the options and reloads the scene "Game": the newest
 // GameManager and DataManager take over, the first AudioManager stays, and the player is back on the
 // title menu ("save0" exists) with an empty inventory.
@@ -83,6 +86,46 @@ public:
     template <class F> void Declare(F& f) {
         f("exit", exit);
         f("reset", reset);
+    }
+
+    void OnPointerClick() override;
+};
+
+// A row of comfort choices: its buttons, one per value, and the marker that rings the chosen one.
+// The marker goes onto the setting's value whenever the row is shown (the panel opens).
+class ComfortRow final : public Component {
+public:
+    enum Setting { kFlashes = 0, kShakes = 1, kCaptions = 2 };
+    int setting = kFlashes;
+    // Flashes and shakes: full, reduced, off; captions: off, on.
+    SceneList<Ref<GameObject>> choices;
+    Ref<GameObject> mark;
+
+    template <class F> void Declare(F& f) {
+        f("setting", setting);
+        f("choices", choices).AtLeast(2, "one button per value, in the order of the values");
+        f("mark", mark);
+    }
+
+    void OnShown() override;
+    // Sets the setting to `value` (an index into choices) and rings its button.
+    void Choose(int value);
+    // The setting's value in the controller's comfort settings, as an index into choices.
+    int Value() const;
+
+private:
+    void PlaceMark();
+};
+
+// One button of a ComfortRow: a click chooses its value.
+class ComfortChoice final : public Component {
+public:
+    Ref<ComfortRow> row;
+    int value = 0;
+
+    template <class F> void Declare(F& f) {
+        f("row", row);
+        f("value", value);
     }
 
     void OnPointerClick() override;

@@ -34,6 +34,9 @@ void RegisterMenus(ComponentRegistry& r) {
     r.Add<ChangeResolutionCover>("ChangeResolutionCover");
     r.Add<CameraResolution>("CameraResolution");
     r.Add<LanguageText>("LanguageText");
+    r.Add<SystemLanguage>("SystemLanguage");
+    r.Add<ComfortRow>("ComfortRow");
+    r.Add<ComfortChoice>("ComfortChoice").Sound(menus::kButtonSound, kClick);
     r.Add<HintGoal>("HintGoal");
     r.Add<HintButton>("HintButton").Sound(menus::kButtonSound, kClick);
     r.Add<HotspotReveal>("HotspotReveal");

@@ -1,8 +1,10 @@
 // The window or virtual screen, as the game sees it through Engine::GetScreen(): its size, the
-// resolution and full-screen requests, a web link and quitting.
+// resolution and full-screen requests, a web link, quitting and the system's preferred languages.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class Screen {
 public:
@@ -17,5 +19,8 @@ public:
     // Opens a web address in the player's browser (never through a shell).
     virtual void OpenURL(std::string_view url) = 0;
     virtual void Quit() = 0;
+    // The languages the player's system prefers, most preferred first, as ISO 639 codes in lower
+    // case ("de", "ko"); empty when the system says nothing.
+    virtual std::vector<std::string> PreferredLanguages() const { return {}; }
     virtual bool QuitRequested() const = 0;
 };

@@ -76,9 +76,9 @@ Routine AxePicture::WhiteFade() {
     c.a = 0;
     whiteFade->SetTint(c);
     whiteFade->Show();
-    StartRoutine(GameManager::ObjectFadeIn(whiteFade, 0.15f));
+    StartRoutine(GameManager::FlashIn(whiteFade, 0.15f));
     co_await Seconds(0.15);
-    StartRoutine(GameManager::ObjectFadeOut(whiteFade, 0.15f));
+    StartRoutine(GameManager::FlashOut(whiteFade, 0.15f));
     co_await Seconds(0.15);
     whiteFade->Hide();
 }

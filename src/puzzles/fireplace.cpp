@@ -36,7 +36,7 @@ Routine FramePiece::Fire() {
     // The flash peaks as he lands.
     whiteFade->SetTint({1, 1, 1, 0});
     whiteFade->Show();
-    StartRoutine(GameManager::ObjectFadeIn(whiteFade, 0.15f));
+    StartRoutine(GameManager::FlashIn(whiteFade, 0.15f));
     co_await Seconds(0.15);
 
     santa[1]->Show();
@@ -46,7 +46,7 @@ Routine FramePiece::Fire() {
     zooms[1]->Show();
     GameManager::ColliderOff(zooms[1]);
     game::PlaySoundUnlessNone(sfxNumber3);
-    StartRoutine(GameManager::ObjectFadeOut(whiteFade, 0.15f));
+    StartRoutine(GameManager::FlashOut(whiteFade, 0.15f));
     co_await Seconds(0.15);
 
     gm.nowPosition = "Fireplace";

@@ -98,13 +98,13 @@ Routine SnowGlobeBreak::Break() {
     GameManager& gm = game::Controller();
     gm.ScreenArrowNone();
     Object().SetTint({1, 1, 1, 0});
-    StartRoutine(GameManager::ObjectFadeIn(Object(), fadeTime));
+    StartRoutine(GameManager::FlashIn(Object(), fadeTime));
     co_await Seconds(fadeTime);
 
     snowGlobes[0]->Hide();
     snowGlobes[1]->Show();
     game::PlaySoundUnlessNone(breakSfxNumber);
-    StartRoutine(GameManager::ObjectFadeOut_SmoothStep(Object(), fadeTime));
+    StartRoutine(GameManager::FlashOut_SmoothStep(Object(), fadeTime));
     co_await Seconds(fadeTime);
 
     gm.ScreenArrowBottom();

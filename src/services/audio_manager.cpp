@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/captions.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 
@@ -58,6 +59,7 @@ void AudioManager::SFXPlay(int SFXNumber) {
     source.loop = false;
     source.Play();
     scene.Destroy(sound, length);
+    if (Captions::instance) Captions::instance->Heard(SFXNumber);
     std::erase_if(sfxSounds_, [](const Ref<GameObject>& s) { return !s; });
     sfxSounds_.emplace_back(sound);
 }

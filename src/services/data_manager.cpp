@@ -52,6 +52,7 @@ std::set<std::string> ItemKeys(Scene& scene) {
 
 bool ValidGame(const std::string& text, std::string* why) { return ParseGameData(text, why).has_value(); }
 bool ValidOptions(const std::string& text, std::string* why) { return ParseOptionData(text, why).has_value(); }
+bool ValidSettings(const std::string& text, std::string* why) { return ParseSettings(text, why).has_value(); }
 
 }  // namespace
 
@@ -71,6 +72,7 @@ void DataManager::OnDestroyed() {
 
 void DataManager::OnFirstFrame() {
     OptionLoad();
+    LoadSettings();
     // The volume sliders live in the options panel, which is usually hidden at the start: hand their
     // values (the saved ones, or the scene's defaults) to the mixer now, not when the panel opens.
     materSlider->Apply();
@@ -179,7 +181,24 @@ void DataManager::Save() {
 
 bool DataManager::SaveData(int nowSlot) {
     Save();
-    return WriteSave(FileName(nowSlot), ToJson(gameData));
+    if (!WriteSave(FileName(nowSlot), ToJson(gameData))) return false;
+    // A save during the mark's moment starts it afresh.
+    if (saveMark) {
+        StopRoutines("ShowSaveMark");
+        StopRoutines("SaveMarkFade");
+        StartRoutine("ShowSaveMark", ShowSaveMark());
+    }
+    return true;
+}
+
+Routine DataManager::ShowSaveMark() {
+    saveMark->Show();
+    StartRoutine("SaveMarkFade", GameManager::ObjectFadeIn_ControlAlpa(saveMark, kMarkAlpha, kMarkIn));
+    co_await Seconds(kMarkIn + kMarkHeld);
+    StopRoutines("SaveMarkFade");
+    StartRoutine("SaveMarkFade", GameManager::ObjectFadeOut_FromAlpa(saveMark, kMarkAlpha, kMarkOut));
+    co_await Seconds(kMarkOut);
+    saveMark->Hide();
 }
 
 bool DataManager::LoadData(int nowSlot) {
@@ -267,8 +286,20 @@ bool DataManager::SaveOptionData() {
     optionData.masterVolume = materSlider->value;
     optionData.bgmVolume = bgmSlider->value;
     optionData.effectVolume = sfxSlider->value;
-    return WriteSave(FileName(0), ToJson(optionData));
+    const bool options = WriteSave(FileName(0), ToJson(optionData));
+    return SaveSettings() && options;
 }
+
+bool DataManager::LoadSettings() {
+    GameManager& gm = game::Controller();
+    gm.comfort = ComfortSettings{};
+    std::optional<std::string> text = ReadOrKeepAside(kSettingsFile, ValidSettings);
+    if (!text) return false;
+    gm.comfort = *ParseSettings(*text, nullptr);
+    return true;
+}
+
+bool DataManager::SaveSettings() { return WriteSave(kSettingsFile, ToJson(game::Controller().comfort)); }
 
 bool DataManager::LoadOptionData() {
     std::optional<std::string> text = ReadOrKeepAside(FileName(0), ValidOptions);

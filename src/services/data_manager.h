@@ -1,5 +1,6 @@
-// The keeper of the game's two files in the per-user data directory: the progress "save1" and the
-// options "save0" (save_records.h has their format).
+// The keeper of the game's files in the per-user data directory: the progress "save1", the options
+// "save0" and the player's later settings "settings" (the comfort settings; save_records.h has the
+// formats).
 //
 // Progress is the inventory (keys and names in every language), where the item images sit in it,
 // the shown flags of three lists of story objects and the camera's height. Options are the
@@ -42,6 +43,9 @@ public:
     Ref<GameObject> inventoryArrow;        // the page arrow, shown when an item sits in slot 5 or above
     // Told to the player when a save could not be written, one per language.
     SceneList<std::string> saveFailedTexts;
+    // Shown a moment in a corner after every save of the progress that was written, so the player
+    // knows it is kept; none in a scene without one.
+    Ref<GameObject> saveMark;
 
     template <class F> void Declare(F& f) {
         f("optionData", optionData);
@@ -50,6 +54,7 @@ public:
         f("onOffObjects0", onOffObjects0); f("onOffObjects1", onOffObjects1); f("onOffObjects2", onOffObjects2).AtLeast(1, "loading a save reads entry 0, the music marker");
         f("itemImage", itemImage); f("inventoryArrow", inventoryArrow);
         f("saveFailedTexts", saveFailedTexts).PerLanguage("the player is told in their language that a save failed");
+        f("saveMark", saveMark).NeedsSprite().MayBeEmpty();
     }
 
     ~DataManager() override;
@@ -60,13 +65,21 @@ public:
     // Reads "save0" if it is there.
     void OptionLoad();
     // False when the file could not be written: the player is told, the previous file stays, and
-    // the next save point tries again.
+    // the next save point tries again. A written progress save shows the save mark.
     bool SaveData(int nowSlot);
+    // The save mark's moment: in, held, out (seconds).
+    static constexpr float kMarkIn = 0.3f, kMarkHeld = 1.4f, kMarkOut = 0.6f, kMarkAlpha = 0.85f;
     // False when the file is missing or unreadable (it is then kept aside); the scene is untouched.
     bool LoadData(int nowSlot);
+    // Writes "save0" and "settings".
     bool SaveOptionData();
     // False when "save0" is missing or unreadable; the scene's defaults then stay.
     bool LoadOptionData();
+    // Reads "settings" into the controller's comfort settings; false when it is missing or
+    // unreadable (kept aside), and the defaults are used.
+    bool LoadSettings();
+    bool SaveSettings();
+    static constexpr const char* kSettingsFile = "settings";
 
     // The file name of a slot: "save" + the number.
     std::string FileName(int slot) const { return fileName + std::to_string(slot); }
@@ -76,6 +89,7 @@ public:
 
 private:
     void Save();
+    Routine ShowSaveMark();
     // Reads a save file: nothing when it is missing; an unreadable one is kept aside and reported.
     std::optional<std::string> ReadOrKeepAside(const std::string& name, bool (*valid)(const std::string&, std::string*));
     void ApplyResolution(float markerX);

@@ -104,3 +104,37 @@ std::optional<GameData> ParseGameData(const std::string& text, std::string* why)
 std::optional<OptionData> ParseOptionData(const std::string& text, std::string* why) {
     return Parse<OptionData>(text, why);
 }
+
+std::string ToJson(const ComfortSettings& settings) {
+    SaveJson out = SaveJson::object();
+    out["flashes"] = comfort::LevelName(settings.flashes);
+    out["shakes"] = comfort::LevelName(settings.shakes);
+    out["captions"] = settings.captions;
+    return out.dump();
+}
+
+std::optional<ComfortSettings> ParseSettings(const std::string& text, std::string* why) {
+    SaveJson j = SaveJson::parse(text, nullptr, false);
+    std::string problem;
+    ComfortSettings settings;
+    auto level = [&](const char* name, EffectLevel& out) {
+        auto it = j.find(name);
+        if (it == j.end() || !problem.empty()) return;
+        std::optional<EffectLevel> parsed = it->is_string() ? comfort::ParseLevel(it->get<std::string>()) : std::nullopt;
+        if (parsed) out = *parsed;
+        else problem = std::string("\"") + name + "\" is none of \"full\", \"reduced\", \"off\"";
+    };
+    if (j.is_discarded()) problem = text.empty() ? "the file is empty" : "not JSON (damaged or cut short)";
+    else if (!j.is_object()) problem = "not a JSON object";
+    else {
+        level("flashes", settings.flashes);
+        level("shakes", settings.shakes);
+        if (auto it = j.find("captions"); problem.empty() && it != j.end()) {
+            if (it->is_boolean()) settings.captions = it->get<bool>();
+            else problem = "\"captions\" has the wrong type";
+        }
+    }
+    if (problem.empty()) return settings;
+    if (why) *why = std::move(problem);
+    return std::nullopt;
+}

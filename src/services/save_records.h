@@ -1,4 +1,4 @@
-// The two records the game keeps in the per-user data directory, and their file format: one JSON
+// The records the game keeps in the per-user data directory, and their file format: one JSON
 // object on one line, members named and ordered as the records declare them, floats written so
 // they read back to the same float, empty slots as empty strings.
 //
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/comfort.h"
 
 // The progress ("save1").
 struct GameData {
@@ -47,3 +49,10 @@ std::string ToJson(const OptionData& data);
 // Nothing when the text is not a well-formed record; `why` then says what was wrong.
 std::optional<GameData> ParseGameData(const std::string& text, std::string* why);
 std::optional<OptionData> ParseOptionData(const std::string& text, std::string* why);
+
+// The player's later settings ("settings", beside save0 and save1, whose formats stay as they are):
+//   {"flashes":"full","shakes":"reduced","captions":true}
+// Members may be missing (a file from a version before them): those keep their defaults. A member
+// of the wrong type or a level that is none of "full", "reduced", "off" makes the file unreadable.
+std::string ToJson(const ComfortSettings& settings);
+std::optional<ComfortSettings> ParseSettings(const std::string& text, std::string* why);

@@ -3,12 +3,13 @@
 // puzzle is solved, in and out again, a save at the guest book; then a second start that continues
 // it. Every other script there is a puzzle's walk, from its first click to its reward, run on its own:
 // from an empty data directory, or from the save files of the folder a line "# data: saves/NAME"
-// names (relative to walk/). Each script states what it expects after every step; a failed
-// expectation is a diagnostic naming its line.
+// names (relative to walk/), with the comfort settings a line "# settings: ..." gives. Each script
+// states what it expects after every step; a failed expectation is a diagnostic naming its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +18,11 @@
 #include <vector>
 
 #include "check/shipped_game.h"
+#include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/io/input_script.h"
 #include "check/script_expectations.h"
+#include "services/save_records.h"
 
 namespace {
 
@@ -82,6 +85,54 @@ Files StartingFiles(const std::string& name) {
     return files;
 }
 
+// The settings file a walk starts with, from its line "# settings: flashes=off shakes=off
+// captions=on" (any of the three, in any order; levels full, reduced, off; captions on or off):
+// nothing when it has none. A word it does not know fails the test.
+std::optional<std::string> SettingsFile(const std::string& name, const std::string& text) {
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string tag = "# settings:";
+        if (line.rfind(tag, 0) != 0) continue;
+        ComfortSettings settings;
+        std::stringstream words(line.substr(tag.size()));
+        for (std::string word; words >> word;) {
+            const size_t eq = word.find('=');
+            const std::string key = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
+            std::optional<EffectLevel> level = comfort::ParseLevel(value);
+            if (key == "flashes" && level) settings.flashes = *level;
+            else if (key == "shakes" && level) settings.shakes = *level;
+            else if (key == "captions" && (value == "on" || value == "off")) settings.captions = value == "on";
+            else ADD_FAILURE() << name << ": \"" << word << "\" in its settings line is no setting";
+        }
+        return ToJson(settings);
+    }
+    return std::nullopt;
+}
+
+// What a walk starts from: its save files and its settings.
+Files WalkStart(const std::string& name) {
+    Files files = StartingFiles(name);
+    if (std::optional<std::string> settings = SettingsFile(name, Text(kWalks / name))) files.emplace_back("settings", *settings);
+    return files;
+}
+
+// The whole night again with every comfort setting at its most reduced: no flash, no shake, every
+// caption; it must end exactly where it ends with them at full.
+TEST(Walkthrough, TheWholeNightWithEveryComfortSettingAtItsMostReduced) {
+    Files files = StartingFiles("whole_night.txt");
+    files.emplace_back("settings", *SettingsFile("whole_night.txt", "# settings: flashes=off shakes=off captions=on"));
+    ShippedGame shipped({.files = files});
+    EXPECT_EQ(Script("whole_night.txt").Run(shipped.game, nullptr, CheckExpectation), 0);
+    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
+    EXPECT_EQ(shipped.gm().comfort, (ComfortSettings{EffectLevel::Off, EffectLevel::Off, true}));
+}
+
+TEST(Walkthrough, AWalksSettingsLineBecomesItsSettingsFile) {
+    EXPECT_EQ(SettingsFile("a", "click /A\n"), std::nullopt);
+    EXPECT_EQ(SettingsFile("a", "# a walk\n# settings: shakes=reduced captions=on\nclick /A\n"),
+              ToJson(ComfortSettings{EffectLevel::Full, EffectLevel::Reduced, true}));
+}
+
 // The snowman's save, loaded again: what the sequence changed is what the next start shows.
 TEST(Walkthrough, TheSnowmansSaveKeepsTheGlobeTheSillsAndTheReindeer) {
     const Files saved = Play("snowman.txt", StartingFiles("snowman.txt"));
@@ -104,7 +155,7 @@ std::vector<std::string> PuzzleWalks() {
 
 class PuzzleWalk : public testing::TestWithParam<std::string> {};
 
-TEST_P(PuzzleWalk, ReachesItsReward) { Play(GetParam(), StartingFiles(GetParam())); }
+TEST_P(PuzzleWalk, ReachesItsReward) { Play(GetParam(), WalkStart(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, PuzzleWalk, testing::ValuesIn(PuzzleWalks()),
                          [](const testing::TestParamInfo<std::string>& info) {

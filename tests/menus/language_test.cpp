@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "check/shipped_game.h"
+#include "core/game_manager.h"
 #include "menu_fixture.h"
+#include "menus/language.h"
 
 namespace {
 
@@ -80,4 +86,56 @@ TEST(LanguageScreen, TheConfirmButtonLeavesWithTheLanguageChosenLast) {
     next.game.Step(3);
     EXPECT_EQ(next.Camera().x, -3840);
     EXPECT_EQ(next.gm().languageNumber, 1);
+}
+
+// ---- the system's language on the first start ------------------------------------------------------
+
+TEST(SystemLanguage, MatchesTheFirstPreferredLanguageTheGameHas) {
+    const SceneList<std::string> codes{"en", "ko", "de", "fr", "es"};
+    struct Case {
+        std::vector<std::string> preferred;
+        int language;
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{"ko"}, 1},
+        {{"de-AT"}, 2},  // a region does not matter
+        {{"FR_ca"}, 3},
+        {{"pt", "ja", "es"}, 4},  // the first the game has
+        {{"pt"}, -1},
+        {{"", "e", "english"}, -1},
+    };
+    for (const Case& c : cases) {
+        std::string list;
+        for (const auto& p : c.preferred) list += p + " ";
+        EXPECT_EQ(SystemLanguage::Match(c.preferred, codes), c.language) << list;
+    }
+}
+
+// The shipped first start on a German system: the screen rings German, the player confirms it as
+// before, and the options keep it; a later start keeps the player's choice whatever the system says.
+TEST(SystemLanguage, TheFirstStartRingsTheSystemsLanguageAndThePlayerStillConfirms) {
+    ShippedGame::Files saved;
+    {
+        ShippedGame first;
+        first.game.screen().preferredLanguages = {"de"};
+        first.game.Step();
+        EXPECT_EQ(first.gm().languageNumber, 2);
+        EXPECT_EQ(first.game.Object("/Screens/Language/Marker").LocalPosition(),
+                  first.game.Object("/Screens/Language/German").LocalPosition());
+        first.game.Advance(1);
+        EXPECT_EQ(first.game.Object("/Main Camera").LocalPosition().x, -7680) << "still on the language screen";
+        first.game.Click("/Screens/Language/OK");
+        first.game.Advance(1);
+        EXPECT_EQ(first.game.Object("/Main Camera").LocalPosition().x, -3840) << "on the title";
+        EXPECT_EQ(first.Faults(), std::vector<std::string>{});
+        saved = first.SavedFiles();
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NE(saved[0].second.find("\"languageNumber\":2"), std::string::npos) << saved[0].second;
+
+    ShippedGame next({.files = {{"save0", R"({"languageNumber":1,"resolutionPosX":0,"masterVolume":0,"bgmVolume":0,"effectVolume":0})"}}});
+    next.game.screen().preferredLanguages = {"de"};
+    next.game.Step();
+    EXPECT_EQ(next.gm().languageNumber, 1) << "the player's Korean, not the system's German";
 }

@@ -209,3 +209,36 @@ TEST(SnowGlobeSnow, FlakesFallFromTheTopForTheirOwnTimeAndStopWithTheirObject) {
     s.game.Advance(1);
     EXPECT_EQ(flakes.InTheAir(), 0) << "the snowfall begins only with the first showing";
 }
+
+// The burst at each flash setting: reduced is half as bright, off a faint dim, and the globes swap
+// and the flash goes on the same frames.
+TEST(SnowGlobeBreak, AtEveryFlashSettingTheBurstKeepsItsTimeAndEnds) {
+    struct Level {
+        EffectLevel level;
+        float peak;
+        bool white;
+    };
+    const Level levels[] = {{EffectLevel::Full, 1, true},
+                            {EffectLevel::Reduced, comfort::kReduced, true},
+                            {EffectLevel::Off, comfort::kDimShare, false}};
+    for (const Level& l : levels) {
+        SCOPED_TRACE(int(l.level));
+        PuzzleStage s(GlobeScene(), "Snow Globe");
+        GameManager::instance->comfort.flashes = l.level;
+        GameObject& flash = s.Obj("/Globe/Flash");
+        flash.Show();
+        float peak = 0;
+        bool white = false;
+        for (int i = 0; i < 16; ++i) {  // its first frame, then 0.25 s: the swelling half
+            s.game.Step();
+            peak = std::max(peak, flash.Tint().a);
+            white = white || flash.Tint().r > 0;
+        }
+        EXPECT_NEAR(peak, l.peak, 1e-4);
+        EXPECT_EQ(white, l.white);
+        EXPECT_TRUE(s.Shown("/Globe/Broken"));
+        s.game.Advance(0.3);
+        EXPECT_FALSE(flash.ActiveSelf());
+        EXPECT_TRUE(s.Arrow(1).ColliderEnabled());
+    }
+}

@@ -40,7 +40,8 @@ std::string SaveSceneJson(bool desktop) {
          "components": [{"type": "Slider", "length": 400, "minValue": -20, "maxValue": 0, "value": 0,
                          "target": "/AudioManager", "component": "AudioManager", "operation": "SFXSoundVolume"}]}]},
       {"name": "SteamManager", "active": )") + (desktop ? "true" : "false") + R"(},
-      {"name": "GuestBook", "collider": {"box": [200, 200]}, "components": [{"type": "SaveData", "nowPosition": ""}]}]})"));
+      {"name": "GuestBook", "collider": {"box": [200, 200]}, "components": [{"type": "SaveData", "nowPosition": ""}]},
+      {"name": "Mark", "active": false, "sprite": {"color": [1, 1, 1, 0]}}]})"));
     scene.push_back(json::parse(R"({"name": "DataManager", "components": [{"type": "DataManager",
       "languageCheck": "/Save/Options/LanguageMark", "steamManager": "/Save/SteamManager",
       "resolutionCheck": "/Save/Options/ResolutionMark",
@@ -48,7 +49,7 @@ std::string SaveSceneJson(bool desktop) {
       "onOffObjects0": ["/Save/Story/A0", "/Save/Story/A1"], "onOffObjects1": ["/Save/Story/B0"],
       "onOffObjects2": ["/Save/Story/Shadow"],
       "itemImage": ["/Save/Panel/Axe", "/Save/Panel/Ear", "/Save/Panel/Blood", "/Save/Panel/Seed"],
-      "inventoryArrow": "/Save/Panel/PageArrow",
+      "inventoryArrow": "/Save/Panel/PageArrow", "saveMark": "/Save/Mark",
       "saveFailedTexts": ["The game could not be saved.", "저장하지 못했다."]}]})"));
     return scene.dump();
 }
@@ -348,4 +349,34 @@ TEST(DataManager, TheGuestBookSavesAtItsPositionOnly) {
     g.gm().nowPosition.reset();
     g.game.Click("/Save/GuestBook");
     EXPECT_TRUE(g.game.storage().Exists("save1"));
+}
+
+// Every written save of the progress shows the save mark a moment; the options, and a save that
+// failed, show none.
+TEST(DataManager, AWrittenSaveShowsTheMarkAMomentAndAFailedOneNone) {
+    SaveGame g;
+    GameObject& mark = g.Obj("/Save/Mark");
+    g.dm().SaveOptionData();
+    g.game.Step();
+    EXPECT_FALSE(mark.ActiveSelf()) << "the options are no progress";
+
+    g.game.Click("/Save/GuestBook");
+    EXPECT_TRUE(mark.ActiveSelf());
+    g.game.Advance(DataManager::kMarkIn + 0.1);
+    EXPECT_NEAR(mark.Tint().a, DataManager::kMarkAlpha, 0.02f) << "quiet: never fully opaque";
+    g.game.Advance(DataManager::kMarkHeld - 0.2);
+    g.dm().SaveData(1);  // a second save during the first one's moment starts it afresh
+    g.game.Advance(DataManager::kMarkIn + DataManager::kMarkHeld);
+    EXPECT_TRUE(mark.ActiveSelf());
+    EXPECT_GT(mark.Tint().a, 0.5f);
+    g.game.Advance(DataManager::kMarkOut + 0.1);
+    EXPECT_FALSE(mark.ActiveSelf());
+
+    fs::create_directory(g.game.storage().Directory() / "save1.unreadable");
+    fs::remove(g.game.storage().Directory() / "save1");
+    fs::create_directory(g.game.storage().Directory() / "save1");
+    for (int i = 2; i <= 100; ++i) fs::create_directory(g.game.storage().Directory() / ("save1.unreadable-" + std::to_string(i)));
+    EXPECT_FALSE(g.dm().SaveData(1));
+    g.game.Step();
+    EXPECT_FALSE(mark.ActiveSelf()) << "nothing was kept, so nothing says it was";
 }

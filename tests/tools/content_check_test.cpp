@@ -525,3 +525,44 @@ TEST(ContentCheckClasses, TheOpenPropsAreObjectsOfTheShippedScene) {
 }
 
 }  // namespace
+
+// The caption table: each caption's sound must exist, a sound has one caption, and a clue's caption
+// is there in every language; a story beat's may leave a language out.
+TEST_F(ContentCheck, TheCaptionTableNeedsItsSoundsAndEveryLanguageForAClue) {
+    auto withCaptions = [](json captions) {
+        json scene = CleanScene();
+        At(scene, "/Main Camera")["children"].push_back(
+            {{"name", "Caption"}, {"text", json::object()},
+             {"components", json::array({{{"type", "Captions"}, {"line", "."}, {"captions", captions}}})}});
+        return scene;
+    };
+    const std::string at = "/Main Camera/Caption: Captions.";
+    struct Case {
+        const char* what;
+        json captions;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"a clue and a story beat, the beat in one language",
+         {{{"sound", 12}, {"clue", true}, {"text", {"Bell", "종"}}}, {{"sound", 3}, {"text", {"Scream", ""}}}}, ""},
+        {"a sound that does not exist",
+         {{{"sound", 60}, {"text", {"Bell", "종"}}}},
+         at + "captions[0].sound: sound 60 is beyond AudioManager.sfxClip (55 entries)\n"},
+        {"a clue missing in one language",
+         {{{"sound", 12}, {"clue", true}, {"text", {"Bell", ""}}}},
+         at + "captions[0].text: sound 12 is a clue, but its caption is missing in ko\n"},
+        {"a clue in none",
+         {{{"sound", 12}, {"clue", true}}},
+         at + "captions[0].text: sound 12 is a clue, but its caption is missing in en, ko\n"},
+        {"a sound captioned twice",
+         {{{"sound", 12}, {"text", {"Bell", "종"}}}, {{"sound", 12}, {"text", {"Bong", "댕"}}}},
+         at + "captions[1].sound: sound 12 has a caption already (captions[0]); only that one shows\n"},
+        {"a caption without its sound",
+         {{{"text", {"Bell", "종"}}}},
+         at + "captions[0].sound: no sound given (0 is the pick-up's, no clue or story beat)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Check(withCaptions(c.captions), art.path()).lines, c.lines);
+    }
+}

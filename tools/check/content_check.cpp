@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "check/content_rules.h"
+#include "core/captions.h"
 #include "core/game_manager.h"
 #include "game_registry.h"
 #include "navigation/back_navigation.h"
@@ -163,6 +164,8 @@ public:
         BackNavigation();
         FixedUses();
         UnaskedItems();
+        CaptionTable();
+        LanguageCodes();
         return std::move(findings_);
     }
 
@@ -879,6 +882,46 @@ private:
                 Fault(*audioEntry_, sound ? "sfxClip" : "bgmClip",
                       std::to_string(list.size()) + " entries, but " + by + " plays " + (sound ? "sound " : "music ") +
                           std::to_string(f.number) + " for " + std::string(f.why));
+        }
+    }
+
+    // The caption table: one caption a sound (a second would never show), and a clue's caption in
+    // every language, as the puzzle it belongs to cannot be solved without sound otherwise. That
+    // each caption's sound exists is the sound rule's (the entries' `sound` is declared a sound).
+    void CaptionTable() {
+        for (const Entry& e : entries_) {
+            const auto* table = e.type == "Captions" ? dynamic_cast<const Captions*>(e.settings.component) : nullptr;
+            if (!table) continue;
+            std::map<int, int> first;
+            for (int i = 0; i < table->captions.size(); ++i) {
+                const Caption& c = table->captions[i];
+                const std::string at = "captions[" + std::to_string(i) + "]";
+                const std::string sound = "sound " + std::to_string(c.sound);
+                if (auto [it, fresh] = first.emplace(c.sound, i); !fresh)
+                    Fault(e, at + ".sound", sound + " has a caption already (captions[" + std::to_string(it->second) +
+                                                "]); only that one shows");
+                if (c.sound == 0) Fault(e, at + ".sound", "no sound given (0 is the pick-up's, no clue or story beat)");
+                if (!c.clue) continue;
+                std::string missing;
+                for (int l = 0; l < std::max(languages_, int(c.text.size())); ++l)
+                    if (l >= c.text.size() || c.text[l].empty()) missing += (missing.empty() ? "" : ", ") + LanguageName(l);
+                if (!missing.empty())
+                    Fault(e, at + ".text", sound + " is a clue, but its caption is missing in " + missing);
+            }
+        }
+    }
+
+    // The system's language is matched by code: the codes must be the text tables' own, in order.
+    void LanguageCodes() {
+        if (options_.languages.empty()) return;
+        for (const Entry& e : entries_) {
+            if (e.type != "SystemLanguage") continue;
+            for (int l = 0; l < int(options_.languages.size()); ++l) {
+                const SettingValue* v = e.settings.Find("codes[" + std::to_string(l) + "]");
+                if (v && v->text && *v->text != options_.languages[size_t(l)])
+                    Fault(e, v->path, Quoted(*v->text) + " is not language " + std::to_string(l) + "'s code (" +
+                                          Quoted(options_.languages[size_t(l)]) + " in languages.json)");
+            }
         }
     }
 

@@ -25,11 +25,13 @@ public:
     void OpenURL(std::string_view url) override { urls.emplace_back(url); }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
+    std::vector<std::string> PreferredLanguages() const override { return preferredLanguages; }
 
     struct ResolutionRequest { int width, height; bool fullScreen; };
     std::vector<ResolutionRequest> resolutions;
     std::vector<std::string> urls;
     bool quit = false;
+    std::vector<std::string> preferredLanguages;  // what the system would say; a test sets it
 
 private:
     int displayWidth_, displayHeight_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -84,6 +85,18 @@ void SdlScreen::OpenURL(std::string_view url) {
     std::string address(url);
     if (SDL_OpenURL(address.c_str()) != 0)
         backend_.Diagnose("screen", "cannot open " + Printable(url) + ": " + SDL_GetError());
+}
+
+std::vector<std::string> SdlScreen::PreferredLanguages() const {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l && l->language; ++l) {
+        std::string code(l->language);
+        for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
+        languages.push_back(std::move(code));
+    }
+    SDL_free(locales);
+    return languages;
 }
 
 bool SdlScreen::FullScreen() const { return (SDL_GetWindowFlags(backend_.window_) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -56,6 +56,7 @@ public:
     void OpenURL(std::string_view url) override;
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
+    std::vector<std::string> PreferredLanguages() const override;
 
     // True for an http:// or https:// address with a host and no spaces or control characters.
     static bool IsWebAddress(std::string_view url);

@@ -1083,6 +1083,37 @@ def click_ring():
     svg('click_ring.svg', 100, 100, 'Click ring, 100 x 100, pivot centre; white, so that the tint colours it.', body)
 
 
+def save_mark():
+    """The guest book open under a quill, in a faint candle glow: shown a moment after each save."""
+    W, H = 200, 160
+    sw = 4
+    body = '<defs>\n' + rad_grad('glow', 100, 88, 92, [(0, CANDLE, 0.32), (0.6, CANDLE, 0.12), (1, CANDLE, 0)]) + '</defs>\n'
+    body += el('ellipse', cx='100', cy='88', rx='96', ry='70', fill='url(#glow)')
+    # the cover under the pages, then the two pages meeting at the spine
+    cover = 'M22,112 Q60,100 100,114 Q140,100 178,112 L172,128 Q136,118 100,132 Q64,118 28,128 Z'
+    body += path(cover, fill=INK, fill_opacity='0.45', transform='translate(0,5)')
+    body += outlined(cover, WOOD1, sw)
+    left = 'M100,112 Q64,96 30,106 L38,58 Q70,48 100,64 Z'
+    right = 'M100,112 Q136,96 170,106 L162,58 Q130,48 100,64 Z'
+    body += outlined(left, IVORY, sw)
+    body += outlined(right, BONE, sw)
+    for i in range(3):  # a signature or two on the left page
+        y = 70 + i * 11
+        body += path(f'M{f(46 + i)},{f(y + 2)} Q{f(60)},{f(y - 4)} {f(74 - i * 4)},{f(y + 1)} T{f(90 - i * 6)},{f(y + 2)}',
+                     fill='none', stroke=INK, stroke_width='2.2', stroke_linecap='round', opacity='0.7')
+    # the quill across the right page, its nib at the end of the last line
+    vane = 'M118,98 C128,70 150,36 184,14 C176,42 156,74 124,100 Z'
+    body += path(vane, fill=INK, fill_opacity='0.35', transform='translate(3,5)')
+    body += outlined(vane, IVORY, sw)
+    body += path('M121,99 C138,72 158,44 182,17', fill='none', stroke=BONE, stroke_width='2.5', stroke_linecap='round')
+    for t in (0.35, 0.55, 0.75):
+        x, y = 121 + 61 * t, 99 - 82 * t
+        body += path(f'M{f(x)},{f(y)} l{f(-9)},{f(2)}', fill='none', stroke=BONE, stroke_width='2', stroke_linecap='round')
+    body += outlined('M118,98 L110,112 L122,101 Z', INK, 2)
+    svg('save_mark.svg', W, H, 'Save mark, 200 x 160, pivot centre: the guest book open under a quill in a faint '
+        'candle glow; shown a moment in the bottom-left corner after each save.', body)
+
+
 def star4(x, y, r_long, r_short, a):
     pts = []
     for i in range(8):
@@ -1131,8 +1162,8 @@ def main():
     slot_frame(False)
     slot_frame(True)
     inventory_panel()
-    window('options_panel.svg', 2000, 1500, 96, 'Options panel backdrop, 2000 x 1500, pivot centre: a frosted night '
-           'window in a carved frame; the glass spans x -882 to 882, y -588 to 602 from the centre.', 'options',
+    window('options_panel.svg', 2000, 1900, 96, 'Options panel backdrop, 2000 x 1900, pivot centre: a frosted night '
+           'window in a carved frame; the glass spans x -882 to 882, y -788 to 802 from the centre.', 'options',
            holly_at=(120, 150))
     window('confirm_box.svg', 1300, 720, 70, 'Yes/no confirmation box, 1300 x 720, pivot centre; the glass spans '
            'x -558 to 558, y -224 to 238; the question about y 90, the two 420 x 140 button frames at (-250, -130) '
@@ -1143,6 +1174,7 @@ def main():
     plaque('button_frame_small.svg', 180, 110, 'Small button frame (languages, resolutions), 180 x 110, pivot centre.',
            small=True)
     option_marker()
+    save_mark()
     slider_track()
     slider_knob()
     close_button()
