@@ -18,12 +18,14 @@ esac
 bash scripts/install-deps.sh
 
 dir=build-deb
-# The flags a Debian package is built with (debug info left out: the package ships stripped).
+# The flags a Debian package is built with (debug info left out: the package ships stripped), at
+# Debian's -O2 rather than CMake's -O3 for Release: GCC 12 warns falsely at -O3 on some string
+# concatenations (-Wrestrict), and -O2 is what the warning-free builds of CI compile.
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"; }
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DHM_BUILD_TESTS=OFF -DHM_BUILD_BENCH=OFF -DHM_SOURCE_CONTENT_FALLBACK=OFF \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
 cmake --build "$dir" --parallel "${HM_JOBS:-$(nproc)}" --target hollowmere hollowmere-package-files
 rm -f "$dir"/hollowmere_*.deb

@@ -57,8 +57,7 @@ GameObject* GameObject::Find(std::string_view path) const {
             at = at->parent_;
             sceneLevel = at == nullptr;
         } else if (!part.empty() && part != ".") {
-            // Appended, not "/" + std::string(part): GCC 12 at -O3 warns falsely on that (-Wrestrict).
-            at = sceneLevel ? scene_.Find(std::string("/").append(part)) : at->FindChild(part);
+            at = sceneLevel ? scene_.Find("/" + std::string(part)) : at->FindChild(part);
             sceneLevel = false;
             if (!at) return nullptr;
         }
