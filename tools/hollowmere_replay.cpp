@@ -8,22 +8,26 @@
 // --data     the per-user data directory the run reads and writes (default: a fresh temporary one,
 //            removed afterwards), so a run can start from a given save
 // --wav      writes the run's mixed sound, as the player would have heard it, to a 16-bit WAV file
+// A script's "restart" quits the game and starts it again on the same data directory; each start's
+// log is printed as it quits.
 // Exit codes: 0 done, 1 the scene did not load, 2 bad arguments or a bad script, 3 an expect line
 // failed.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "game_registry.h"
 #include "platform/engine_components.h"
 #include "platform/headless/headless_game.h"
 #include "platform/io/input_script.h"
 #include "platform/sdl/screenshot.h"
-#include "check/script_expectations.h"
+#include "check/restartable_game.h"
 #include "tool_support.h"
 
 namespace fs = std::filesystem;
@@ -55,23 +59,34 @@ int main(int argc, char** argv) {
     auto script = ReadScriptFile(scriptPath);
     if (!script) return 2;
 
-    HeadlessGame::Options options;
-    options.dataDir = data;
-    HeadlessGame game(options);
-    game.backend().captureAudio = !wav.empty();
-    if (!LoadGameContent(game, content)) return 1;
+    // Each start's log is printed as the game quits, so a script with restarts reads in order.
+    std::vector<float> sound;
+    int rate = 0;
+    RestartableGame::Options options{.content = content, .dataDir = data};
+    options.afterStart = [&](HeadlessGame& game) { game.backend().captureAudio = !wav.empty(); };
+    options.beforeQuit = [&](HeadlessGame& game) {
+        sound.insert(sound.end(), game.backend().audio.begin(), game.backend().audio.end());
+        rate = game.audio().OutputRate();
+        for (const std::string& line : game.log().DebugLines()) std::printf("%s\n", line.c_str());
+        for (const std::string& line : game.log().Diagnostics()) std::fprintf(stderr, "%s\n", line.c_str());
+    };
+    std::optional<RestartableGame> run;
+    try {
+        run.emplace(options);
+    } catch (const SceneLoadError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 
     fs::path art = content / "art";
-    const int failed = script->Run(game, [&](const std::string& file) {
+    const int failed = run->Run(*script, [&](const std::string& file) {
+        HeadlessGame& game = run->game();
         std::string problem;
         if (!SaveScreenshot(game.engine(), art, game.screen().Width(), game.screen().Height(), file, &problem))
             game.log().Diagnostic("script", "shot " + file + " not taken: " + problem);
-    }, CheckExpectation);
+    });
+    run->Finish();
 
-    if (!wav.empty() && !WriteWav(wav, game.backend().audio, game.audio().OutputRate()))
-        game.log().Diagnostic("replay", "cannot write " + wav.string());
-
-    for (const std::string& line : game.log().DebugLines()) std::printf("%s\n", line.c_str());
-    for (const std::string& line : game.log().Diagnostics()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!wav.empty() && !WriteWav(wav, sound, rate)) std::fprintf(stderr, "replay: cannot write %s\n", wav.c_str());
     return failed ? 3 : 0;
 }

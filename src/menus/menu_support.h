@@ -14,6 +14,7 @@ namespace menus {
 constexpr int kButtonSound = 11;
 // The title's music and the room's.
 constexpr int kTitleMusic = 0, kRoomMusic = 1;
+constexpr int kIntroductionText = 7;  // message number of the new game's introduction
 
 inline void ButtonSound() { game::PlaySound(kButtonSound); }
 

@@ -14,7 +14,8 @@ void RegisterMenus(ComponentRegistry& r) {
     // Every menu button clicks; the title and the language screen start the title music.
     const char* kClick = "the menu buttons' click";
     r.Add<DoesSaveExist>("DoesSaveExist").Music(menus::kTitleMusic, "the title music");
-    r.Add<GamePlay>("GamePlay").Sound(menus::kButtonSound, kClick).Music(menus::kRoomMusic, "the room music");
+    r.Add<GamePlay>("GamePlay").Sound(menus::kButtonSound, kClick).Music(menus::kRoomMusic, "the room music")
+        .Message(menus::kIntroductionText, "the new game's introduction");
     r.Add<GameQuit>("GameQuit");
     r.Add<ChangeLanguage>("ChangeLanguage").Sound(menus::kButtonSound, kClick);
     r.Add<DoubleClickToSelectInitialLanguage>("DoubleClickToSelectInitialLanguage")

@@ -3,7 +3,6 @@
 #include "menus/menu_support.h"
 
 namespace {
-constexpr int kIntroductionText = 7;          // message number of the new game's introduction
 constexpr float kShakeAmount = 1.4f;          // world units each way
 constexpr float kShakeCycle = 0.03f;          // seconds
 constexpr float kMiddleTextSize = 80;         // the middle text's usual font size, world units
@@ -15,7 +14,7 @@ constexpr int kProgressSlot = 1, kOptionsSlot = 0;
 // introduction has several.
 std::string IntroductionText() {
     const GameManager& gm = game::Controller();
-    return GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[kIntroductionText]);
+    return GameManager::LineBreaks(gm.textArr[gm.languageNumber].text[menus::kIntroductionText]);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/io/backend.h"
 #include "platform/io/scene_file.h"
+#include "platform/runtime/pad_pointer.h"
 #include "platform/runtime/scheduler.h"
 
 namespace {
@@ -21,6 +22,7 @@ Engine::Engine(Backend& backend, const ComponentRegistry& registry)
       registry_(registry),
       clock_(std::make_unique<FrameClock>()),
       mixer_(std::make_unique<AudioMixer>()),
+      pad_(std::make_unique<PadPointer>()),
       scheduler_(std::make_unique<Scheduler>(
           *clock_, [this](Component& c, const std::string& what) { ReportContentError(c, what); })),
       scene_(*this),
@@ -75,8 +77,23 @@ void Engine::Reload() {
 }
 
 void Engine::Frame() {
-    InputState state = input_.Current();
-    float delta = backend_.Poll(state);
+    float delta = backend_.Poll(backendInput_);
+    if (!backendInput_.focused && paused_) {
+        backend_.Present(*this);
+        return;
+    }
+    if (backendInput_.focused && paused_) Resume();
+    InputState state = backendInput_;
+    const Screen& screen = backend_.GetScreen();
+    pad_->Apply(state, delta, {float(screen.Width()), float(screen.Height())}, [this] { return TargetPoints(); });
+    focusGoing_ = !state.focused;
+    if (focusGoing_) {
+        // Whatever is held when the focus goes is let go now, as the game would never see it
+        // come up otherwise; the pointer's release is no click.
+        state.button = false;
+        state.keys.fill(false);
+        pad_->Reset();
+    }
     input_.NextFrame(state);
     clock_->frame += 1;
     clock_->delta = delta;
@@ -91,7 +108,21 @@ void Engine::Frame() {
     if (reloadRequested_) Reload();
     scene_.FreeDestroyed();
     scene_.CompactComponents();
+    if (focusGoing_) Pause();
     backend_.Present(*this);
+}
+
+void Engine::Pause() {
+    paused_ = true;
+    focusGoing_ = false;
+    mixer_->SetPaused(true);
+    logs_.Note("engine", "the window is away: the game's time stands still");
+}
+
+void Engine::Resume() {
+    paused_ = false;
+    mixer_->SetPaused(false);
+    logs_.Note("engine", "the window is back: the game goes on");
 }
 
 void Engine::RunFirstFrames() {
@@ -214,6 +245,20 @@ bool Engine::TargetAt(Vec2 screenPoint) const {
     return false;
 }
 
+std::vector<Vec2> Engine::TargetPoints() const {
+    std::vector<Vec2> points;
+    Screen& screen = const_cast<Backend&>(backend_).GetScreen();
+    const float w = float(screen.Width()), h = float(screen.Height());
+    for (GameObject* o : scene_.ColliderObjects()) {
+        const Collider& col = *o->FindCollider();
+        if (!col.enabled || !o->ActiveInHierarchy()) continue;
+        const Vec2 c = col.Centre();
+        const Vec2 p = WorldToScreen(o->WorldMatrix().TransformPoint({c.x, c.y, 0}));
+        if (p.x >= 0 && p.x < w && p.y >= 0 && p.y < h && TargetAt(p)) points.push_back(p);
+    }
+    return points;
+}
+
 void Engine::SendPointer(GameObject* target, void (Component::*hook)()) {
     if (!target || target->Destroyed()) return;
     Ref<GameObject> keep(target);
@@ -241,7 +286,7 @@ void Engine::DispatchPointer() {
     } else if (input_.PointerWentUp()) {
         GameObject* pressed = pressed_.Get();
         pressed_ = nullptr;
-        if (pressed && pressed == hovered_.Get()) SendPointer(pressed, &Component::OnPointerClick);
+        if (pressed && pressed == hovered_.Get() && !focusGoing_) SendPointer(pressed, &Component::OnPointerClick);
         SendPointer(pressed, &Component::OnPointerUp);
     }
 }

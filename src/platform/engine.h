@@ -3,8 +3,14 @@
 // bottom (Time, Debug, Random) and through its objects and components.
 //
 // One frame (Frame()):
-//   1. Poll the backend: events, pointer, keys, frame time. Key::FullScreen going down toggles the
-//      screen's full screen here, before anything reads the screen's size.
+//   1. Poll the backend: events, pointer, keys, frame time. A game controller's stick and buttons
+//      become pointer moves and keys (runtime/pad_pointer.h). Key::FullScreen going down toggles
+//      the screen's full screen here, before anything reads the screen's size.
+//      When the window loses the focus or is minimised, that frame still runs, with the button and
+//      every key let go (a release without a click); from the next frame on the game's time stands
+//      still (no pointer dispatch, callbacks, routines or delayed calls; the clock does not move)
+//      and the mixer fades everything down and holds it. The first frame with the focus back goes
+//      on from there, and the mixer fades back up.
 //   2. Pointer dispatch: the nearest enabled collider under the pointer (smallest world z; ties go to
 //      the higher draw order, then to the later object in hierarchy order) is the hit object. Enter
 //      and leave when it changes; press when the button went down (the hit object becomes the pressed
@@ -36,6 +42,7 @@
 // The engine's own parts, held here but not shown to the game (docs/engine.md, "Layout").
 class AudioMixer;
 class Backend;
+class PadPointer;
 class Scheduler;
 struct FrameClock;
 struct SceneSource;
@@ -86,6 +93,12 @@ public:
     // says it does. The backend shows the pointing hand where the pointer is over one.
     bool TargetAt(Vec2 screenPoint) const;
     bool PointerOverTarget() const { return TargetAt(input_.PointerPosition()); }
+    // The window points of the current view's hotspots: the centre of every enabled collider on the
+    // window where a click would reach something (TargetAt). The controller's d-pad moves among them.
+    std::vector<Vec2> TargetPoints() const;
+
+    // True while the window is away (focus lost or minimised): game time stands still.
+    bool Paused() const { return paused_; }
 
     // Runs a callback of `c`, turning a ContentError into one diagnostic line.
     template <class F> void Guard(Component& c, F&& callback) {
@@ -99,6 +112,8 @@ public:
 
 private:
     void DispatchPointer();
+    void Pause();
+    void Resume();
     void SendPointer(GameObject* target, void (Component::*hook)());
     void RunFirstFrames();
     void RunFrames();
@@ -114,6 +129,10 @@ private:
     std::unique_ptr<AudioMixer> mixer_;
     ClipLibrary clips_;
     Input input_;
+    InputState backendInput_;  // what the backend holds between frames, before the controller is folded in
+    std::unique_ptr<PadPointer> pad_;
+    bool paused_ = false;
+    bool focusGoing_ = false;  // this frame lets go of everything because the focus went
     std::unique_ptr<Scheduler> scheduler_;
     Scene scene_;
     std::unique_ptr<SceneSource> source_;

@@ -5,6 +5,7 @@
 //
 // What a setting means beyond its type is said on its declaration, for the content checker:
 //     f("sfxNumber", sfxNumber).Sound().UsedWhen("playSFX");
+//     f("itemName", itemName).ItemNames().Keepsake();   // given to keep: nothing needs to ask for it
 //     f("screenArrow", screenArrow).Exactly(6, "the six screen arrows").NeedsSprite().NeedsCollider();
 // Every visitor's call returns a Hint; only the ones that describe settings keep what it says.
 #pragma once
@@ -71,6 +72,7 @@ struct Meaning {
     bool state = false;        // running state, not content: only its length is checked
     bool needsSprite = false;  // the objects it names get their tint set
     bool needsCollider = false;  // the objects it names get their collider switched
+    bool keepsake = false;     // ItemNames: an item handed over to keep, which nothing asks for
     Length length = Length::Any;
     int count = 0;             // Exactly, AtLeast, NoneOrAtLeast
     const char* why = "";      // why the length is what it is, for the checker's message
@@ -102,6 +104,7 @@ public:
     Hint& State() { return Set(&Meaning::state); }
     Hint& NeedsSprite() { return Set(&Meaning::needsSprite); }
     Hint& NeedsCollider() { return Set(&Meaning::needsCollider); }
+    Hint& Keepsake() { return Set(&Meaning::keepsake); }
     Hint& Exactly(int n, const char* why) { return Length(Meaning::Length::Exactly, n, why); }
     Hint& AtLeast(int n, const char* why) { return Length(Meaning::Length::AtLeast, n, why); }
     Hint& NoneOrAtLeast(int n, const char* why) { return Length(Meaning::Length::NoneOrAtLeast, n, why); }

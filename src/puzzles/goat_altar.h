@@ -29,7 +29,7 @@ public:
     SceneList<Ref<GameObject>> items;        // their falling pictures
     SceneList<float> itemsStartPosY, itemMoveY, itemMoveTime;
     SceneList<Ref<GameObject>> pupils;       // the moving pupil, then its places before each offering
-    SceneList<std::string> itemName;         // the bloodied glass given back for the blood
+    SceneList<std::string> itemName;         // the bloodied glass given back for the blood, to keep
     Ref<GameObject> itemImage;
     SceneList<Ref<GameObject>> answers;      // the offerings lying in the bowl
     float clearDelayTime1 = 0;
@@ -50,7 +50,7 @@ public:
         f("itemsStartPosY", itemsStartPosY).Exactly(3, "one per offering");
         f("itemMoveY", itemMoveY).Exactly(3, "one per offering"); f("itemMoveTime", itemMoveTime).Exactly(3, "one per offering");
         f("pupils", pupils).Exactly(4, "the moving pupil and its place before each offering");
-        f("itemName", itemName).ItemNames(); f("itemImage", itemImage);
+        f("itemName", itemName).ItemNames().Keepsake(); f("itemImage", itemImage);
         f("answers", answers).NeedsCollider().Exactly(3, "one offering lying in the bowl per offering");
         f("clearDelayTime1", clearDelayTime1); f("shakeTime1", shakeTime1); f("shakeTime2", shakeTime2);
         f("bloodyTears", bloodyTears); f("pupilUpTime", pupilUpTime); f("clearDelayTime2", clearDelayTime2);

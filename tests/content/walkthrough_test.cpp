@@ -3,8 +3,10 @@
 // puzzle is solved, in and out again, a save at the guest book; then a second start that continues
 // it. Every other script there is a puzzle's walk, from its first click to its reward, run on its own:
 // from an empty data directory, or from the save files of the folder a line "# data: saves/NAME"
-// names (relative to walk/), with the comfort settings a line "# settings: ..." gives. Each script
-// states what it expects after every step; a failed expectation is a diagnostic naming its line.
+// names (relative to walk/), with the comfort settings a line "# settings: ..." gives. The whole
+// nights (whole_night*.txt) play from the language screen to the ending, one of them quitting and
+// restarting the game on its data directory after every save. Each script states what it expects
+// after every step; a failed expectation is a diagnostic naming its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "check/restartable_game.h"
 #include "check/shipped_game.h"
 #include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
@@ -46,13 +49,14 @@ InputScript Script(const std::string& name) {
 
 using Files = ShippedGame::Files;
 
-// Plays `script` on the shipped content with `files` in the data directory; returns what it saved.
+// Plays `script` on the shipped content with `files` in the data directory, restarting the game
+// where the script says; returns what it saved.
 Files Play(const std::string& script, const Files& files) {
-    ShippedGame shipped({.files = files});
-    const int failed = Script(script).Run(shipped.game, nullptr, CheckExpectation);
+    RestartableGame run({.files = files});
+    const int failed = run.Run(Script(script));
     EXPECT_EQ(failed, 0) << script;
-    EXPECT_EQ(shipped.Faults(), std::vector<std::string>{}) << script;
-    return shipped.SavedFiles();
+    EXPECT_EQ(run.Faults(), std::vector<std::string>{}) << script;
+    return run.shipped().SavedFiles();
 }
 
 TEST(Walkthrough, TheFirstNightEveryViewInAndOutThenContinued) {

@@ -48,6 +48,13 @@ public:
     }
 };
 
+// Hands an item over to keep, as the altar gives back the bloodied glass.
+class KeepsakeProbe final : public Component {
+public:
+    SceneList<std::string> itemName;
+    template <class F> void Declare(F& f) { f("itemName", itemName).ItemNames().Keepsake(); }
+};
+
 // A declaration that reads a setting under a flag the class does not have.
 class MisdeclaredProbe final : public Component {
 public:
@@ -195,6 +202,7 @@ Checked Check(const json& scene, const fs::path& art) {
     RegisterGameComponents(game.registry());
     game.registry().Add<LockProbe>("LockProbe");
     game.registry().Add<MisdeclaredProbe>("MisdeclaredProbe");
+    game.registry().Add<KeepsakeProbe>("KeepsakeProbe");
     game.AddClip("sfx/0", 0.1);
     game.AddClip("bgm/0", 0.5);
     SceneSource source = SceneSource::FromText("test.json", scene.dump());
@@ -453,6 +461,12 @@ TEST_F(ContentCheck, ItemNothingAsksForIsAWarning) {
     Checked result = Check(scene, art.path());
     EXPECT_FALSE(HasFaults(result.findings)) << result.lines;
     EXPECT_EQ(result.lines, "warning: /Cabin/Wall0/Walnut: GetItem.itemName[0]: no component asks for the item \"Walnut\"\n");
+
+    // An item declared a keepsake is meant to be asked for by nothing, wherever else it is carried.
+    At(scene, "/Cabin/Wall0")["children"].push_back(
+        Hotspot("Bowl", {{"type", "KeepsakeProbe"}, {"itemName", {"Walnut", "호두"}}}));
+    Checked kept = Check(scene, art.path());
+    EXPECT_EQ(kept.lines, "") << kept.lines;
 }
 
 TEST(CheckContent, SceneThatDoesNotLoadIsOneFaultWithItsLoadError) {

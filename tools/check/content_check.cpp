@@ -263,8 +263,10 @@ private:
             for (const SettingValue& v : e.settings.values) {
                 if (IsExempt(e, v) || v.kind != SK::Text || !v.text || v.text->empty()) continue;
                 if (LeadsTo(v)) reached_.insert(*v.text);
-                if (v.meaning.kind == MK::ItemNames && v.path == v.top + "[0]" && !itemKeys_.count(*v.text))
-                    itemKeys_[*v.text] = &e;
+                if (v.meaning.kind == MK::ItemNames && v.path == v.top + "[0]") {
+                    if (!itemKeys_.count(*v.text)) itemKeys_[*v.text] = &e;
+                    if (v.topMeaning.keepsake) keepsakes_.insert(*v.text);
+                }
                 if (ComparesItem(v)) askedKeys_.insert(*v.text);
             }
         for (const ComponentType* type : types_)
@@ -927,7 +929,8 @@ private:
 
     void UnaskedItems() {
         for (const auto& [key, e] : itemKeys_)
-            if (!askedKeys_.count(key)) Warn(*e, "itemName[0]", "no component asks for the item " + Quoted(key));
+            if (!askedKeys_.count(key) && !keepsakes_.count(key))
+                Warn(*e, "itemName[0]", "no component asks for the item " + Quoted(key));
     }
 
     Scene& scene_;
@@ -946,6 +949,7 @@ private:
     std::set<std::string> reached_;                    // positions some setting leads to
     std::map<std::string, const Entry*> itemKeys_;     // item keys, by their first carrier
     std::set<std::string> askedKeys_;                  // item keys some component compares
+    std::set<std::string> keepsakes_;                  // item keys given to keep: nothing need ask for them
     std::vector<const ComponentType*> types_;          // the classes in the scene, by first appearance
 };
 

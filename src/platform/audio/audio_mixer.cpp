@@ -223,6 +223,7 @@ int AudioMixer::VoiceCount() const { return static_cast<int>(voices_.size()); }
 void AudioMixer::Render(float* stereoOut, int frames) {
     if (!stereoOut || frames <= 0) return;
     std::fill(stereoOut, stereoOut + 2 * static_cast<size_t>(frames), 0.0f);
+    if (paused_ && pauseGain_ == 0) return;  // held: nothing advances
 
     for (Voice& v : voices_) {
         if (v.pending) {
@@ -266,7 +267,18 @@ void AudioMixer::Render(float* stereoOut, int frames) {
     }
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
 
+    if (paused_ || pauseGain_ != 1) FadeForPause(stereoOut, frames);
     Limit(stereoOut, frames);
+}
+
+void AudioMixer::FadeForPause(float* stereo, int frames) {
+    const float target = paused_ ? 0.0f : 1.0f;
+    const float step = static_cast<float>(1.0 / (kPauseFadeSeconds * outputRate_));
+    for (int f = 0; f < frames; ++f) {
+        pauseGain_ = target > pauseGain_ ? std::min(target, pauseGain_ + step) : std::max(target, pauseGain_ - step);
+        stereo[2 * f] *= pauseGain_;
+        stereo[2 * f + 1] *= pauseGain_;
+    }
 }
 
 float AudioMixer::TargetGain(const Voice& v) const {

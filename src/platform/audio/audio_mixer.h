@@ -18,6 +18,8 @@
 //   every rate, across its blocks and its loop's seam. Its voice decodes one block at a time into
 //   a buffer of its own, allocated by Play (for a clip still being made too, since it may turn
 //   out packed), so packing changes nothing about Render's cost but a block's decoding now and then.
+// - Paused (the window is away), the whole mix fades down over kPauseFadeSeconds and then every
+//   voice holds its place, silent; unpaused, it goes on from there and fades back up as long.
 // - Single-threaded and deterministic; Render allocates nothing.
 #pragma once
 
@@ -100,6 +102,10 @@ public:
     double PlaybackTime(VoiceId) const;  // seconds into the clip; 0 once not playing
     int VoiceCount() const;              // voices still sounding, fade-outs included
 
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
+    static constexpr double kPauseFadeSeconds = 0.4;
+
     // Renders `frames` stereo frames (interleaved L R) of everything playing, overwriting
     // stereoOut, and advances the voices by as much.
     void Render(float* stereoOut, int frames);
@@ -146,6 +152,8 @@ private:
     float envelope_ = 0;            // the limiter's peak follower, linear amplitude
     float masterDb_ = 0, bgmDb_ = 0, sfxDb_ = 0;
     float masterGain_ = 1, bgmGain_ = 1, sfxGain_ = 1;
+    bool paused_ = false;
+    float pauseGain_ = 1;           // the pause's fade: 1 playing, 0 held
     VoiceId nextId_ = 1;
     std::vector<Voice> voices_;
     std::vector<PlayRecord> history_;
@@ -161,4 +169,5 @@ private:
     template <int Channels, class Source> static void Mix(Voice&, Source source, float* stereo, int frames);
     static void Skip(Voice&, int frames);  // advances a silent voice without mixing it
     void Limit(float* stereo, int frames);
+    void FadeForPause(float* stereo, int frames);
 };

@@ -80,6 +80,21 @@ void HeadlessGame::Key(::Key k) {
     Step();
 }
 
+void HeadlessGame::FocusLost() {
+    InputState& next = backend_->next;
+    next.focused = false;
+    next.button = false;
+    next.keys.fill(false);
+    next.pad = {};
+}
+
+void HeadlessGame::Pad(PadButton b) {
+    PadDown(b);
+    Step();
+    PadUp(b);
+    Step();
+}
+
 bool HeadlessGame::Played(std::string_view clipName) const {
     for (auto& r : engine_->Mixer().History())
         if (r.clip == clipName) return true;

@@ -76,6 +76,18 @@ public:
     // Down for one frame, up in the next.
     void Key(::Key k);
 
+    // The window losing the input focus (or being minimised) and getting it back, from the next
+    // frame on. Losing it lets go of the button, the keys and the controller, as the desktop does.
+    void FocusLost();
+    void FocusBack() { backend_->next.focused = true; }
+
+    // A game controller: its left stick (each axis in [-1, 1], y down) and buttons.
+    void Stick(Vec2 tilt) { backend_->next.pad.stick = tilt; }
+    void PadDown(PadButton b) { backend_->next.pad.buttons[size_t(b)] = true; }
+    void PadUp(PadButton b) { backend_->next.pad.buttons[size_t(b)] = false; }
+    // Down for one frame, up in the next.
+    void Pad(PadButton b);
+
 private:
     Options options_;
     std::unique_ptr<ComponentRegistry> registry_;

@@ -111,6 +111,10 @@ std::string ParseCommand(std::string_view line, InputScript::Command& cmd) {
         auto key = KeyNamed(name);
         if (!key) return "unknown key \"" + std::string(name) + "\" (Escape, Left, Right, Up, Down, FullScreen or Space)";
         cmd.key = *key;
+    } else if (verb == "focus") {
+        if (auto e = count(1, "lost or back"); !e.empty()) return e;
+        if (words[1] != "lost" && words[1] != "back") return "focus needs lost or back, got \"" + std::string(words[1]) + "\"";
+        cmd.kind = words[1] == "lost" ? Kind::FocusLost : Kind::FocusBack;
     } else if (verb == "shot") {
         if (rest.empty()) return "shot needs a file name";
         cmd.kind = Kind::Shot;
@@ -119,6 +123,9 @@ std::string ParseCommand(std::string_view line, InputScript::Command& cmd) {
         if (rest.empty()) return "expect needs something to check";
         cmd.kind = Kind::Expect;
         cmd.text = rest;
+    } else if (verb == "restart") {
+        if (auto e = count(0, ""); !e.empty()) return e;
+        cmd.kind = Kind::Restart;
     } else {
         return "unknown command \"" + std::string(verb) + "\"";
     }
@@ -149,13 +156,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     return script;
 }
 
-int InputScript::Run(HeadlessGame& game, const std::function<void(const std::string&)>& screenshot,
-                     const Expect& expect) const {
+int InputScript::Run(HeadlessGame& first, const std::function<void(const std::string&)>& screenshot,
+                     const Expect& expect, const Restart& restart) const {
     int failed = 0;
+    HeadlessGame* playing = &first;  // a restart replaces it
     auto fault = [&](const Command& cmd, const std::string& what) {
-        game.log().Diagnostic("script", "line " + std::to_string(cmd.line) + ": " + what);
+        playing->log().Diagnostic("script", "line " + std::to_string(cmd.line) + ": " + what);
     };
     for (const Command& cmd : commands_) {
+        HeadlessGame& game = *playing;
         switch (cmd.kind) {
         case Kind::Wait: game.Advance(cmd.seconds); break;
         case Kind::Frames: game.Step(cmd.frames); break;
@@ -163,6 +172,7 @@ int InputScript::Run(HeadlessGame& game, const std::function<void(const std::str
             GameObject* target = game.scene().Find(cmd.text);
             if (!target) { fault(cmd, "no object " + cmd.text); break; }
             if (!target->FindCollider()) { fault(cmd, cmd.text + " has no collider to click"); break; }
+            if (!target->ActiveInHierarchy()) { fault(cmd, cmd.text + " is hidden, not clicked"); break; }
             game.Click(cmd.text);
             break;
         }
@@ -183,9 +193,15 @@ int InputScript::Run(HeadlessGame& game, const std::function<void(const std::str
         case Kind::KeyDown: game.KeyDown(cmd.key); game.Step(); break;
         case Kind::KeyUp: game.KeyUp(cmd.key); game.Step(); break;
         case Kind::KeyTap: game.Key(cmd.key); break;
+        case Kind::FocusLost: game.FocusLost(); game.Step(); break;
+        case Kind::FocusBack: game.FocusBack(); game.Step(); break;
         case Kind::Shot:
             if (screenshot) screenshot(cmd.text);
             else fault(cmd, "no screenshots in this run; " + cmd.text + " not taken");
+            break;
+        case Kind::Restart:
+            if (restart) playing = &restart();
+            else fault(cmd, "no restarts in this run; the game plays on");
             break;
         case Kind::Expect: {
             std::string problem = expect ? expect(game, cmd.text) : "nothing checks expectations in this run";

@@ -7,6 +7,7 @@
 //     key Escape
 //     shot clock.png
 //     expect position Clock      # a check the host understands; a failed one is reported
+//     restart                    # the game quit and started again on the same data directory
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ class HeadlessGame;
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, Shot, Expect };
+        enum class Kind { Wait, Frames, Click, Press, Drag, Release, KeyDown, KeyUp, KeyTap, FocusLost, FocusBack, Shot, Expect, Restart };
         Kind kind = Kind::Frames;
         int line = 0;          // 1-based, for messages
         double seconds = 0;    // Wait
@@ -39,12 +40,17 @@ public:
     // what was found instead.
     using Expect = std::function<std::string(HeadlessGame& game, const std::string& expectation)>;
 
-    // Runs every command on `game`. `screenshot` receives the file name of each shot command and
-    // `expect` the text of each expect command. When either is empty, a click names no object with
-    // a collider, or an expectation fails, a "script" diagnostic with the line says so and the
-    // script goes on. Returns the number of expectations that failed or could not be checked.
+    // Quits the game the script is playing and starts it again on the same data directory, as a
+    // player's next start would; returns the new game, which the rest of the script plays.
+    using Restart = std::function<HeadlessGame&()>;
+
+    // Runs every command on `game`. `screenshot` receives the file name of each shot command,
+    // `expect` the text of each expect command and `restart` each restart command. When one of them
+    // is empty, a click names no object with a collider or a hidden one (it is not clicked), or an
+    // expectation fails, a "script" diagnostic with the line says so (in the game playing then) and
+    // the script goes on. Returns the number of expectations that failed or could not be checked.
     int Run(HeadlessGame& game, const std::function<void(const std::string& file)>& screenshot,
-            const Expect& expect = {}) const;
+            const Expect& expect = {}, const Restart& restart = {}) const;
 
     const std::vector<Command>& Commands() const { return commands_; }
 

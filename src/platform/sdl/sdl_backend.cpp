@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
+#include "platform/runtime/pad_pointer.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/sdl/memory_tuning.h"
 #include "platform/sdl/scene_renderer.h"
@@ -44,6 +45,22 @@ std::string Printable(std::string_view text) {
     if (text.size() > 200) out += "...";
     return out;
 }
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return std::nullopt;
+    }
+}
+
+float AxisValue(Sint16 value) { return std::max(-1.0f, float(value) / 32767.0f); }
 
 std::optional<Key> GameKey(SDL_Keycode sym) {
     switch (sym) {
@@ -169,6 +186,10 @@ SdlBackend::SdlBackend(const Options& options) : leadSeconds_(kLeadSeconds) {
     artDir_ = options.artDir;
 
     mix_.resize(size_t(kMixBlock) * 2);
+    // Controllers are a bonus: without them the game is played with the mouse, keys or touch. The
+    // ones already plugged in arrive as SDL_CONTROLLERDEVICEADDED with the first Poll.
+    controllerSubsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllerSubsystem_) Diagnose("input", SdlError("no game controllers"));
 }
 
 SdlBackend::~SdlBackend() {
@@ -176,6 +197,8 @@ SdlBackend::~SdlBackend() {
     scene_.reset();
     if (handCursor_) SDL_FreeCursor(handCursor_);
     if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+    for (Controller& c : controllers_) SDL_GameControllerClose(c.device);
+    if (controllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -252,7 +275,30 @@ float SdlBackend::Poll(InputState& input) {
     while (SDL_PollEvent(&e)) HandleEvent(e, input);
     UpdateOutputSize();
     queue_.NextFrame(input);
+    input.pad.stick = {};
+    for (const Controller& c : controllers_)
+        if (c.id == stickFrom_) input.pad.stick = c.stick;
+    reportedPointer_ = input.pointer;
     return std::clamp(float(seconds), 0.0f, kMaxFrameSeconds);
+}
+
+Vec2 SdlBackend::OutputToWindow(Vec2 p) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (screen_.width_ <= 0 || screen_.height_ <= 0) return p;
+    return {p.x * float(w) / float(screen_.width_), p.y * float(h) / float(screen_.height_)};
+}
+
+void SdlBackend::FollowPointer(Vec2 output) {
+    // The engine moved the pointer (a controller): the mouse's goes there too, so that the hand
+    // shows where a click would land.
+    if (output == reportedPointer_ || output == followed_ || !hasFocus_ || minimized_) return;
+    followed_ = output;
+    const Vec2 w = OutputToWindow(output);
+    warpedX_ = int(std::lround(w.x));
+    warpedY_ = int(std::lround(w.y));
+    warped_ = true;
+    SDL_WarpMouseInWindow(window_, warpedX_, warpedY_);
 }
 
 Vec2 SdlBackend::WindowToOutput(float x, float y) const {
@@ -267,22 +313,52 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     case SDL_QUIT: screen_.Quit(); break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
-        // Keys and the button held when the focus goes would otherwise stay held.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.ReleaseAll(input);
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+            else minimized_ = true;
+            // Keys, the button and a finger held when the focus goes would otherwise stay held:
+            // their release goes to whichever window has the focus now.
+            queue_.ReleaseAll(input);
+            fingerDown_ = false;
+            ForgetControllers();
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasFocus_ = true;
+            // The sticks may have moved while away, unseen; the buttons wait to be pressed again.
+            for (Controller& c : controllers_)
+                c.stick = {AxisValue(SDL_GameControllerGetAxis(c.device, SDL_CONTROLLER_AXIS_LEFTX)),
+                           AxisValue(SDL_GameControllerGetAxis(c.device, SDL_CONTROLLER_AXIS_LEFTY))};
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+        default: break;
+        }
+        input.focused = hasFocus_ && !minimized_;
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) queue_.PointerMoved(WindowToOutput(float(e.motion.x), float(e.motion.y)));
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (warped_ && e.motion.x == warpedX_ && e.motion.y == warpedY_) {
+            warped_ = false;  // the echo of following the controller's pointer
+            break;
+        }
+        queue_.PointerMoved(WindowToOutput(float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             queue_.Button(e.type == SDL_MOUSEBUTTONDOWN, WindowToOutput(float(e.button.x), float(e.button.y)));
         break;
-    // Touch positions are fractions of the window; the first finger down acts as the pointer.
+    // Touch positions are fractions of the window; the first finger down acts as the pointer. A
+    // touch pad's fingers are no window positions (the pad moves the mouse, which is read as such).
     case SDL_FINGERDOWN:
-        if (!fingerDown_) {
+        if (!fingerDown_ && SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
             queue_.Button(true, {e.tfinger.x * float(screen_.width_), e.tfinger.y * float(screen_.height_)});
@@ -312,7 +388,80 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
         if (auto key = GameKey(sym)) queue_.KeyChanged(*key, down);
         break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: HandleControllerEvent(e); break;
     default: break;
+    }
+}
+
+void SdlBackend::HandleControllerEvent(const SDL_Event& e) {
+    auto find = [this](SDL_JoystickID id) {
+        return std::find_if(controllers_.begin(), controllers_.end(), [id](const Controller& c) { return c.id == id; });
+    };
+    // A button counts as held while any controller holds it; the queue hears of it going down or up.
+    auto set = [&](Controller& c, PadButton b, bool down) {
+        auto anyHolds = [&] {
+            return std::any_of(controllers_.begin(), controllers_.end(), [b](const Controller& o) { return o.held[size_t(b)]; });
+        };
+        const bool before = anyHolds();
+        c.held[size_t(b)] = down;
+        if (anyHolds() != before) queue_.PadChanged(b, down);
+    };
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+        // `which` is a device index here, an instance id in every other controller event.
+        SDL_GameController* device = SDL_GameControllerOpen(e.cdevice.which);
+        if (!device) {
+            Diagnose("input", SdlError("cannot open a game controller"));
+            break;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(device));
+        if (find(id) != controllers_.end()) {  // already open: SDL reports those at start-up too
+            SDL_GameControllerClose(device);
+            break;
+        }
+        controllers_.push_back({device, id, {}, {}});
+        const char* name = SDL_GameControllerName(device);
+        if (Engine* engine = Engine::CurrentOrNull()) engine->GetLogs().Note("input", std::string("game controller: ") + (name ? name : "unnamed"));
+        break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = find(e.cdevice.which);
+        if (it == controllers_.end()) break;
+        for (size_t b = 0; b < size_t(PadButton::Count); ++b)
+            if (it->held[b]) set(*it, PadButton(b), false);
+        SDL_GameControllerClose(it->device);
+        controllers_.erase(it);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        auto it = find(e.cbutton.which);
+        auto button = PadButtonOf(e.cbutton.button);
+        if (it != controllers_.end() && button) set(*it, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        auto it = find(e.caxis.which);
+        if (it == controllers_.end()) break;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) it->stick.x = AxisValue(e.caxis.value);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) it->stick.y = AxisValue(e.caxis.value);
+        else break;
+        // A resting stick's drift on a second controller does not take over from one being held.
+        if (std::hypot(it->stick.x, it->stick.y) > PadPointer::kDeadZone) stickFrom_ = it->id;
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlBackend::ForgetControllers() {
+    for (Controller& c : controllers_) {
+        c.held = {};
+        c.stick = {};
     }
 }
 
@@ -388,6 +537,7 @@ void SdlBackend::UpdateCursor(bool overTarget) {
 }
 
 void SdlBackend::Present(Engine& engine) {
+    FollowPointer(engine.GetInput().PointerPosition());
     UpdateCursor(engine.PointerOverTarget());
     bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     SceneRenderer& scene = Drawing();

@@ -9,6 +9,15 @@
 //   engine turns into ToggleFullScreen;
 //   closing the window (or SIGTERM) asks to quit. The frame's time is real time since the last
 //   Poll, at most 0.1 s.
+// - Game controllers (SDL's game controller API, with its built-in mapping database and
+//   SDL_GAMECONTROLLERCONFIG): every controller plugged in, at start or later, is opened, and
+//   closed when it goes, letting go of what it held. Their buttons go through the InputQueue like
+//   keys (held while any controller holds them); the stick is the one last pushed. The engine turns
+//   them into the pointer and keys; when that moves the pointer, Present moves the system's mouse
+//   pointer there too (its echo is not taken for a mouse move).
+// - The window's focus: losing it or being minimised (or hidden) lets go of everything held and
+//   reports the window as away (InputState::focused) until it has the focus back and is restored;
+//   the engine stops the game's time meanwhile.
 // - Present sets a pointing hand as the mouse cursor wherever a click would reach something that
 //   answers it (Engine::PointerOverTarget, the click's own hit test), the system's arrow elsewhere.
 //   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
@@ -28,6 +37,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -109,6 +119,10 @@ private:
     friend class SdlScreen;
     void HandleEvent(const SDL_Event& e, InputState& input);
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    void HandleControllerEvent(const SDL_Event& e);
+    void ForgetControllers();
+    Vec2 OutputToWindow(Vec2 output) const;
+    void FollowPointer(Vec2 output);
     void UpdateOutputSize();
     void UpdateRefreshRate();
     Vec2 WindowToOutput(float x, float y) const;
@@ -149,4 +163,22 @@ private:
 
     SDL_FingerID finger_ = 0;     // the touch that acts as the pointer
     bool fingerDown_ = false;
+    // The window counts as having the focus until it is told otherwise: without a window manager
+    // (a kiosk, a bare X server) no focus event ever comes.
+    bool hasFocus_ = true;
+    bool minimized_ = false;
+
+    struct Controller {
+        SDL_GameController* device = nullptr;
+        SDL_JoystickID id = -1;
+        std::array<bool, size_t(PadButton::Count)> held{};
+        Vec2 stick{};
+    };
+    std::vector<Controller> controllers_;
+    SDL_JoystickID stickFrom_ = -1;  // the controller whose stick moved last
+    bool controllerSubsystem_ = false;
+    Vec2 reportedPointer_{};         // the pointer as the last Poll left it, output pixels
+    Vec2 followed_{-1, -1};          // where the mouse was last moved to follow the pointer, output pixels
+    bool warped_ = false;            // the mouse was moved to follow the pointer ...
+    int warpedX_ = 0, warpedY_ = 0;  // ... to here (window units); that motion event is ours
 };

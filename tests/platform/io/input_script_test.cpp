@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../probes.h"
 #include "platform/io/input_script.h"
 
@@ -68,6 +70,8 @@ TEST(InputScript, ParseErrorsNameTheLine) {
         {"key down", "line 1: key down needs a key name"},
         {"key up Left now", "line 1: unexpected \"now\" after key"},
         {"shot", "line 1: shot needs a file name"},
+        {"focus", "line 1: focus needs lost or back"},
+        {"focus away", "line 1: focus needs lost or back, got \"away\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -136,14 +140,69 @@ TEST(InputScript, PointerAndKeyCommandsTakeOneFrameEachAndShotsGoToTheCallback) 
     EXPECT_EQ(Time::Frame(), 9);
 }
 
+// While the window is away the lid's half second does not pass, and the held key is let go.
+TEST(InputScript, FocusLostStopsTheGamesTimeUntilFocusBack) {
+    HeadlessGame game = Room();
+    const int failed = MustParse(
+        "click /Box\n"     // frames 1 and 2: the lid opens at frame 32
+        "key down Left\n"  // 3
+        "focus lost\n"     // 4 lets go of Left
+        "wait 5\n"
+        "focus back\n"     // 5
+        "frames 26\n"      // 6 to 31
+        "expect lid\n"
+        "frames 1\n")
+        .Run(game, {}, [](HeadlessGame& g, const std::string&) {
+            return g.log().DebugLines().size() == 2 ? "" : "the lid opened early";
+        });
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(game.log().Diagnostics().empty());
+    EXPECT_EQ(game.log().DebugLines(), (std::vector<std::string>{"Left down 3", "Left up 4", "lid opens"}));
+    EXPECT_EQ(Time::Frame(), 32);
+}
+
 TEST(InputScript, ACommandThatCannotRunIsReportedAndTheScriptGoesOn) {
     HeadlessGame game = Room();
-    MustParse("click /Nowhere\nclick /Keys\nshot a.png\nclick /Box\nwait 0.5\n").Run(game, nullptr);
+    MustParse("click /Nowhere\nclick /Keys\nshot a.png\nrestart\nclick /Box\nwait 0.5\n").Run(game, nullptr);
     EXPECT_EQ(game.log().Diagnostics(),
               (std::vector<std::string>{"script: line 1: no object /Nowhere",
                                         "script: line 2: /Keys has no collider to click",
-                                        "script: line 3: no screenshots in this run; a.png not taken"}));
+                                        "script: line 3: no screenshots in this run; a.png not taken",
+                                        "script: line 4: no restarts in this run; the game plays on"}));
     EXPECT_TRUE(game.log().Contains("lid opens"));
+
+    // A hidden object is not clicked: whatever lies behind it would get the click instead.
+    HeadlessGame hidden = Room();
+    hidden.Object("/Box").Hide();
+    MustParse("click /Box\nwait 0.5\n").Run(hidden, nullptr);
+    EXPECT_EQ(hidden.log().Diagnostics(), std::vector<std::string>{"script: line 1: /Box is hidden, not clicked"});
+    EXPECT_FALSE(hidden.log().Contains("lid opens"));
+}
+
+// After a restart the script plays the game the host started, and only that one.
+TEST(InputScript, ARestartHandsTheRestOfTheScriptToTheNewGame) {
+    HeadlessGame first = Room();
+    std::optional<HeadlessGame> second;  // made by the restart, as the host's next start is
+    int restarts = 0;
+    auto restart = [&]() -> HeadlessGame& {
+        ++restarts;
+        return second.emplace(Room());
+    };
+    auto expect = [](HeadlessGame& g, const std::string&) -> std::string {
+        return g.log().Contains("lid opens") ? "" : "the lid is shut";
+    };
+    const int failed = MustParse("click /Box\nwait 0.5\nexpect lid open\nrestart\nexpect lid open\nclick /Nowhere\n")
+                           .Run(first, nullptr, expect, restart);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(first.log().Diagnostics(), std::vector<std::string>{});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->log().Diagnostics(), (std::vector<std::string>{"script: line 5: expect lid open: the lid is shut",
+                                                                    "script: line 6: no object /Nowhere"}));
+
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("restart now\n", &error));
+    EXPECT_EQ(error, "line 1: unexpected \"now\" after restart");
 }
 
 TEST(InputScript, ExpectationsAreCheckedInOrderAndFailuresCounted) {
