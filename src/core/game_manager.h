@@ -46,6 +46,7 @@ public:
     static constexpr int kFullSound = 2, kFullMessage = 1;             // an item refused by a full inventory
 
     bool activateOption = true;  // while set, the options icon opens the options panel
+    Ref<GameObject> openedOptions;  // the options panel the icon last opened; no setting, never saved
     Inventory inventory;         // made afresh before the first frame
     SceneList<Ref<GameObject>> inventorys;         // 10: the plain frame of each slot
     SceneList<Ref<GameObject>> inventorys_choise;  // 10: the highlighted frame of each slot
@@ -226,6 +227,8 @@ public:
     // Removes the item held under itemString, the one in the higher slot if it is held twice, and
     // hides itemImage; a selection of that item ends. An item not held changes nothing.
     void RemoveItem(const std::string& itemString, Ref<GameObject> itemImage);
+    // The selected item goes back to its slot unused: every frame plain, no name shown.
+    void DropSelection();
     // The smallest free slot; Inventory::kSlots when all are full.
     int LowestFreeSlot() const;
     // An item image's local position in the panel at slot 0 to 9, keeping its local z. The saved game

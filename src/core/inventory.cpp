@@ -126,15 +126,18 @@ void GameManager::RemoveItem(const std::string& itemString, Ref<GameObject> item
     int index = Inventory::kSlots - 1;
     while (index >= 0 && inv.haveItem[index] != itemString) --index;
     if (index < 0) return;
-    if (inv.inventorySelectString == itemString) {
-        for (auto& frame : inventorys) frame->Show();
-        for (auto& frame : inventorys_choise) frame->Hide();
-        inv.inventorySelectString.reset();
-        ItemTextPrint(std::nullopt);
-    }
+    if (inv.inventorySelectString == itemString) DropSelection();
     ClearSlot(inv, index);
     itemImage->Hide();
     StartRoutine(OffInventoryArrow());
+}
+
+void GameManager::DropSelection() {
+    if (!inventory.inventorySelectString) return;
+    for (auto& frame : inventorys) frame->Show();
+    for (auto& frame : inventorys_choise) frame->Hide();
+    inventory.inventorySelectString.reset();
+    ItemTextPrint(std::nullopt);
 }
 
 // ---- paging ----------------------------------------------------------------------------------------

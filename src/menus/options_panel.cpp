@@ -8,9 +8,12 @@ constexpr int kProgressSlot = 1;
 }  // namespace
 
 void OptionIcon::OnPointerClick() {
-    if (!game::Controller().activateOption) return;
+    GameManager& gm = game::Controller();
+    if (!gm.activateOption) return;
     menus::ButtonSound();
     option->Show();
+    gm.openedOptions = option;
+    DataManager::Instance().SyncResolutionMarker();
 }
 
 void OptionExit::OnPointerClick() {

@@ -8,11 +8,14 @@
 
 namespace navigation {
 
-// An arrow reacts only while it shows, its tint alpha exactly 1 (the arrow modes write 0 or 1), and
-// no screen fade runs: the fade object stays shown from the start of a fade to black until the
-// call that hides it after the fade back.
+// An arrow reacts only while it shows, its tint alpha exactly 1 (the arrow modes write 0 or 1), no
+// screen fade runs (the fade object stays shown from the start of a fade to black until the call
+// that hides it after the fade back) and the options panel is closed: its keys would otherwise turn
+// the room behind it.
 inline bool ArrowReady(const GameObject& arrow) {
-    return arrow.Tint().a == 1.0f && !game::Controller().fade->ActiveInHierarchy();
+    const GameManager& gm = game::Controller();
+    if (gm.openedOptions && gm.openedOptions->ActiveInHierarchy()) return false;
+    return arrow.Tint().a == 1.0f && !gm.fade->ActiveInHierarchy();
 }
 
 }  // namespace navigation

@@ -99,4 +99,7 @@ void SlidingPuzzleBoxSpiderWeb::OnPointerClick() {
     game::PlaySound(kCutSound);
     GameManager::ActiveOn(dropBox);
     GameManager::ActiveOff(Object());
+    // The icicle is kept for the burner, but this use of it is over: a later click must not use it
+    // again by mistake.
+    game::Controller().DropSelection();
 }

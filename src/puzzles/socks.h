@@ -5,6 +5,7 @@
 // number of candles lit.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -50,4 +51,7 @@ private:
     Routine Finger();
     Routine Mix(float speed);
     void StartRound(int round);
+    float Place(const GameObject& sock) const;
+
+    std::array<float, 3> places_{};  // the three stockings' x at rest, whichever hangs where
 };

@@ -31,6 +31,22 @@ constexpr ResolutionRow kResolutions[] = {
     {306.5f, 1280, 720, false, "1280"},
 };
 
+// The marker's x for the screen as it is. F11 and Alt+Enter change the mode without the panel, so
+// the row the marker stands on may name a mode no longer in use: full screen then takes the
+// full-screen row, a window the row of its size, else the first windowed row.
+float MarkerForScreen(float markerX, const Screen& screen) {
+    const bool full = screen.FullScreen();
+    for (const ResolutionRow& row : kResolutions)
+        if (row.markerX == markerX && row.fullScreen == full) return markerX;
+    const ResolutionRow* windowed = nullptr;
+    for (const ResolutionRow& row : kResolutions) {
+        if (row.fullScreen != full) continue;
+        if (full || (row.width == screen.Width() && row.height == screen.Height())) return row.markerX;
+        if (!windowed) windowed = &row;
+    }
+    return windowed ? windowed->markerX : markerX;
+}
+
 template <class T> void Resize(std::vector<T>& list, size_t n, T fill) { list.assign(n, fill); }
 
 // One note when a saved list and the scene's differ in length; returns the length both share.
@@ -282,6 +298,7 @@ void DataManager::OptionLoad() {
 
 bool DataManager::SaveOptionData() {
     optionData.languageNumber = GameManager::instance->languageNumber;
+    SyncResolutionMarker();
     optionData.resolutionPosX = resolutionCheck->LocalPosition().x;
     optionData.masterVolume = materSlider->value;
     optionData.bgmVolume = bgmSlider->value;
@@ -322,6 +339,12 @@ bool DataManager::LoadOptionData() {
     bgmSlider->SetValue(optionData.bgmVolume);
     sfxSlider->SetValue(optionData.effectVolume);
     return true;
+}
+
+void DataManager::SyncResolutionMarker() {
+    if (!steamManager->ActiveSelf()) return;
+    const float x = MarkerForScreen(resolutionCheck->LocalPosition().x, Object().GetScene().GetEngine().GetScreen());
+    resolutionCheck->SetLocalPosition({x, 0, 0});
 }
 
 void DataManager::ApplyResolution(float markerX) {

@@ -73,6 +73,8 @@ public:
     bool LoadData(int nowSlot);
     // Writes "save0" and "settings".
     bool SaveOptionData();
+    // Moves the resolution marker onto the screen mode in use, which F11 may have changed.
+    void SyncResolutionMarker();
     // False when "save0" is missing or unreadable; the scene's defaults then stay.
     bool LoadOptionData();
     // Reads "settings" into the controller's comfort settings; false when it is missing or

@@ -98,6 +98,20 @@ Vec2 PixelOf(Vec2 world, Vec2 camera, int width, int height) {
             (vy + (0.5f - (world.y - camera.y) / 2160) * vh) * float(height)};
 }
 
+// English chosen on a first start's language screen, then on the title the options' resolution
+// button `button` (Res0 to Res3) and the panel closed again.
+void ChooseResolutionOnTheTitle(HeadlessGame& game, const char* button) {
+    game.Click(kEnglish);
+    game.Advance(0.1);
+    game.Click(kEnglish);
+    game.Advance(2);
+    game.Click("/Screens/Title/OptionIcon");
+    game.Advance(0.5);
+    game.Click(std::string("/Main Camera/Options/Resolutions/") + button);
+    game.Click("/Main Camera/Options/Close");
+    game.Advance(0.5);
+}
+
 // F11 (or Alt+Enter) from every size the resolution buttons give, on a 16:9 display and a 16:10 one:
 // full screen covers the display with the picture fitted to it and the clicks mapped to that picture;
 // a second press gives back the very window it left, picture and clicks fitted to it again.
@@ -110,15 +124,7 @@ TEST(ShippedContent, TheFullScreenToggleFitsPictureAndClicksBothWaysFromEveryRes
                          std::to_string(displayHeight));
             ShippedGame shipped({.headless = {.width = displayWidth, .height = displayHeight}});
             HeadlessGame& game = shipped.game;
-            game.Click(kEnglish);
-            game.Advance(0.1);
-            game.Click(kEnglish);
-            game.Advance(2);
-            game.Click("/Screens/Title/OptionIcon");
-            game.Advance(0.5);
-            game.Click(std::string("/Main Camera/Options/Resolutions/") + button.name);
-            game.Click("/Main Camera/Options/Close");
-            game.Advance(0.5);
+            ChooseResolutionOnTheTitle(game, button.name);
             // Full screen (the first start's) left for a window takes the window's size before it.
             const int width = button.fullScreen ? displayWidth : button.width;
             const int height = button.fullScreen ? displayHeight : button.height;
@@ -150,6 +156,44 @@ TEST(ShippedContent, TheFullScreenToggleFitsPictureAndClicksBothWaysFromEveryRes
             EXPECT_TRUE(game.Object("/Main Camera/Fade").ActiveSelf());
             EXPECT_EQ(shipped.Faults(), std::vector<std::string>{});
         }
+    }
+}
+
+// The options remember the screen as the player left it, F11 included: the panel's marker moves
+// onto the mode in use when the panel opens, and save0 names that mode for the next start.
+TEST(ShippedContent, TheOptionsKeepTheScreenModeTheFullScreenKeyLeft) {
+    struct Case { const char* button; int presses; bool full; int width, height; const char* marker; };
+    const Case cases[] = {
+        {"Res0", 1, false, 1920, 1080, "Res1"},  // full screen left for a window of the display's size
+        {"Res1", 1, true, 1920, 1080, "Res0"},   // a window made full screen
+        {"Res3", 2, false, 1280, 720, "Res3"},   // and back: the window's own row again
+        {"Res2", 0, false, 1600, 900, "Res2"},   // no key: the button's choice
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " and " + std::to_string(c.presses) + " presses");
+        ShippedGame::Files saved;
+        {
+            ShippedGame first;
+            HeadlessGame& game = first.game;
+            ChooseResolutionOnTheTitle(game, c.button);
+            for (int i = 0; i < c.presses; ++i) game.Key(Key::FullScreen);
+            game.Click("/Screens/Title/OptionIcon");
+            game.Advance(0.5);
+            const float markerX = game.Object(std::string("/Main Camera/Options/Resolutions/") + c.marker).LocalPosition().x;
+            EXPECT_EQ(game.Object("/Main Camera/Options/Resolutions/Mark").LocalPosition().x, markerX) << "the panel shows the mode";
+            game.Click("/Main Camera/Options/Close");
+            game.Advance(0.5);
+            saved = first.SavedFiles();
+        }
+
+        ShippedGame next({.files = saved});
+        next.game.Step(3);
+        EXPECT_EQ(next.game.screen().FullScreen(), c.full);
+        if (!c.full) {
+            EXPECT_EQ(next.game.screen().Width(), c.width);
+            EXPECT_EQ(next.game.screen().Height(), c.height);
+        }
+        EXPECT_EQ(next.Faults(), std::vector<std::string>{});
     }
 }
 

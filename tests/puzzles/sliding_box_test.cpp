@@ -144,7 +144,7 @@ TEST(SlidingPuzzleLid, ScreamsOnceIgnoresClicksMeanwhileThenOpensOnTheStar) {
     EXPECT_FALSE(box.Obj("LidClicker").ActiveSelf());
 }
 
-TEST(SlidingPuzzleBoxSpiderWeb, OnlyTheNamedItemCutsTheWebAndTheItemIsKept) {
+TEST(SlidingPuzzleBoxSpiderWeb, OnlyTheNamedItemCutsTheWebAndTheItemIsKeptButPutBack) {
     Box box;
     auto& inventory = GameManager::instance->inventory;
     for (std::optional<std::string> selected : {std::optional<std::string>{}, std::optional<std::string>{"Knife"}}) {
@@ -157,5 +157,5 @@ TEST(SlidingPuzzleBoxSpiderWeb, OnlyTheNamedItemCutsTheWebAndTheItemIsKept) {
     box.game.Click("/Box/Web");
     EXPECT_FALSE(box.Obj("Web").ActiveSelf());
     EXPECT_TRUE(box.Obj("Dropped").ActiveSelf());
-    EXPECT_EQ(inventory.inventorySelectString, "Icicle");
+    EXPECT_EQ(inventory.inventorySelectString, std::nullopt);
 }

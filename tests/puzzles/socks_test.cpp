@@ -86,6 +86,28 @@ TEST(SocksPuzzle, TenSwapsOfTwoDifferentStockingsLeaveThemInTheirThreePlaces) {
     EXPECT_NEAR(socks.Obj("SockM/Finger").LocalPosition().y, 0, 1e-3) << "the finger is back in";
 }
 
+TEST(SocksPuzzle, UnevenFramesLeaveTheStockingsInLineRoundAfterRound) {
+    // A window's frames do not all last alike: a swap that begins in a short frame used to start
+    // from where the last one had not quite landed, and the stockings crept out of line.
+    Socks socks;
+    const float steps[] = {0.0005f, 0.09f, 0.016f, 0.004f, 0.06f, 0.033f, 0.001f};
+    int frame = 0;
+    socks.Click("SockL");
+    for (int round = 0; round < 3; ++round) {
+        for (int guard = 0; guard < 2000 && (frame < 20 || !socks.Obj("SockL").ColliderEnabled()); ++guard) {
+            socks.game.backend().SetStep(steps[frame++ % 7]);
+            socks.game.Step();
+        }
+        socks.game.backend().SetStep(1.0f / 60);
+        socks.game.Step();  // the last swap's last step
+        frame = 0;
+        std::array<float, 3> xs = socks.Xs();
+        std::sort(xs.begin(), xs.end());
+        EXPECT_EQ(xs, (std::array<float, 3>{-300, 0, 300})) << "round " << round + 1;
+        socks.Click("SockM");
+    }
+}
+
 TEST(SocksPuzzle, AMissPutsTheCandlesOutAndShufflesAndTheNextClickBeginsAgain) {
     Socks socks;
     socks.Click("SockM");

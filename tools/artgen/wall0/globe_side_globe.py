@@ -45,7 +45,7 @@ def sky():
     d.write_prop('Night sky painted inside the snow globe (GlobeSky), in the glass frame.')
 
 
-MOON = (4.0, 136.0)
+MOON = (96.0, 132.0)
 
 
 def moon():
@@ -62,7 +62,9 @@ def moon():
     return b
 
 
-RABBIT = (28.0, 122.0)
+# Where the rabbit comes out, on the moon: it runs 94 to the left (the component's fixed move) and
+# must stop inside the glass, not over the wall beside the globe.
+RABBIT = (96.0, 118.0)
 
 
 def rabbit():

@@ -228,7 +228,7 @@ def knife():
 
 # ---------------------------------------------------------------- votive cups for the sock rounds
 
-CANDLE_X = (-480, -165, 165, 480)
+CANDLE_X = (-462, -165, 165, 462)  # the outer two clear of the inventory column and its glow
 
 
 def garland_y(x):

@@ -263,9 +263,10 @@ def fireplace_fire():
 def smoke_puff():
     doc = Prop('smoke_puff', (-150, -110, 150, 110), (0, 0), 5, ow=8)
     blobs = [(-60, -20, 70), (10, 10, 85), (70, -25, 60), (-10, -45, 60)]
-    doc.path(' '.join(circle_d(x, y, r) for x, y, r in blobs), PAL['night2'], None, 'fill-opacity="0.75"')
-    doc.path(' '.join(circle_d(x - r * 0.25, y + r * 0.25, r * 0.7) for x, y, r in blobs), PAL['snowsh'], None,
-             'fill-opacity="0.45"')
+    # pale grey smoke, lit from above by the room: a dark fill would read as a storm cloud
+    doc.path(' '.join(circle_d(x, y, r) for x, y, r in blobs), PAL['snowsh'], None, 'fill-opacity="0.55"')
+    doc.path(' '.join(circle_d(x - r * 0.25, y + r * 0.25, r * 0.7) for x, y, r in blobs), PAL['snow'], None,
+             'fill-opacity="0.35"')
     return doc
 
 

@@ -5,6 +5,7 @@ from common import *
 FACE = (1100, 380)
 ALARM = (1100, 80)
 DOOR = (1100, -200)
+BOOK = (1100, -212)  # on its shelf in the pendulum case, above the close-up's back arrow
 AR = 62   # alarm dial radius
 
 
@@ -135,7 +136,7 @@ def door_art(open_):
         p.lines([[(x0 + 20, y0 + 10), (x1 - 20, y0 + 10)]], PAL['fire'], 2.5, 'opacity="0.6"')
         return p.save()
     p = Prop('pendulum_door_open', (x0 - 70, y0 - 8, x1 + 8, y1 + 8), DOOR, sw=4,
-             note='The pendulum door swung open on its left hinges; the case is empty but for a book on its floor.')
+             note='The pendulum door swung open on its left hinges; the case is empty but for a book on a little shelf.')
     leaf = poly_d([(x0 - 4, y0), (x0 - 58, y0 - 6 + 20), (x0 - 58, y1 - 20), (x0 - 4, y1)])
     p.sil(leaf, PAL['wood1'], [(poly_d([(x0 - 30, y0), (x0 - 58, y0), (x0 - 58, y1), (x0 - 30, y1)]), PAL['wood0'], '')])
     p.lines([[(x0 - 20, y0 + 160), (x0 - 46, y0 + 170), (x0 - 46, y1 - 50), (x0 - 20, y1 - 44)]], OUT, 2.4)
@@ -143,13 +144,20 @@ def door_art(open_):
     p.path(rrect_d(x0 - 5, y0 - 5, x1 + 5, y1 + 5, 14), 'none', 'o')
     for y in (y0 + 60, y1 - 60):
         p.path(rrect_d(x0 - 10, y - 12, x0 + 6, y + 12, 3), PAL['brass'], 'h')
+    # a little shelf across the case for the book, high enough to be seen in the close-up: the case
+    # floor lies below its bottom edge
+    sy = BOOK[1] - 18
+    p.sil(poly_d(rect_pts(x0 + 6, sy - 12, x1 - 6, sy)), PAL['wood1'],
+          [(poly_d(rect_pts(x0 + 6, sy - 12, x1 - 6, sy - 8)), PAL['wood0'], '')])
+    for bx in (x0 + 22, x1 - 22):
+        p.path(poly_d([(bx - 8, sy - 12), (bx + 8, sy - 12), (bx, sy - 34)]), PAL['wood0'], 't')
     return p.save()
 
 
 def book_art():
-    bx, by = 1100, -398
+    bx, by = BOOK
     p = Prop('old_book', (bx - 84, by - 24, bx + 84, by + 26), (bx, by), sw=3,
-             note='The thin old book lying on the clock case floor; its spine is painted like the shelf books.')
+             note='The thin old book lying on the little shelf in the clock case; its spine is painted like the shelf books.')
     cover = poly_d([(bx - 76, by - 16), (bx + 72, by - 16), (bx + 78, by + 14), (bx - 70, by + 14)])
     p.sil(cover, PAL['blood'], [(poly_d(rect_pts(bx - 80, by - 18, bx + 80, by - 4)), '#5E0B0B', '')])
     p.path(poly_d([(bx - 72, by + 14), (bx + 78, by + 14), (bx + 74, by + 20), (bx - 74, by + 20)]), PAL['ivory'], 'h')
@@ -195,4 +203,4 @@ def build(wall):
     dial.add(Node('AlarmSolvedHands', ALARM[0], ALARM[1], -8, active=False, sprite=sprite(solved_hands_art(), 32)))
     wall.add(Node('PendulumDoorClosed', DOOR[0], DOOR[1], -5, sprite=sprite(door_art(False), 29)))
     op = wall.add(Node('PendulumDoorOpen', DOOR[0], DOOR[1], -5, active=False, sprite=sprite(door_art(True), 29)))
-    op.add(Node('OldBook', 1100, -398, -9, sprite=sprite(book_art(), 34), box=(170, 50), comps=[get_item('Old book')]))
+    op.add(Node('OldBook', BOOK[0], BOOK[1], -9, sprite=sprite(book_art(), 34), box=(170, 50), comps=[get_item('Old book')]))

@@ -303,20 +303,20 @@ def oven_door_closed():
 
 
 def oven_door_open():
-    d = Prop('oven_door_open', (-1196, -1004, -784, -790))
-    d.note = 'OvenDoorOpen, the oven door dropped open on its bottom hinge, inner face up.'
-    top, bot = (-1166, -800, -814), (-1188, -990, -792)
-    face = [(top[0], top[1]), (top[2], top[1]), (bot[2], bot[1]), (bot[0], bot[1])]
+    # Swung out on its right-hand hinges, so that the whole leaf stays in the close-up: dropped on a
+    # bottom hinge it would hang below the view's edge, behind the back arrow.
+    d = Prop('oven_door_open', (-820, -844, -746, -316))
+    d.note = 'OvenDoorOpen, the oven door swung open on its right-hand hinges, seen edge-on.'
+    face = [(-812, -350), (-754, -326), (-754, -834), (-812, -810)]
     d.poly(face, PAL['iron'], 't')
-    d.poly([(-1150, -812), (-830, -812), (-812, -970), (-1168, -970)], '#3A4250', 'h')
-    d.path(smooth_d([(-1100, -860), (-1060, -850), (-1020, -880), (-1050, -920), (-1100, -910)]), '#26262A', None,
-           'opacity="0.7"')
-    d.path(ellipse_d(-990, -890, 74, 26), '#1B2A41', 'h')
-    d.lines([[(-1120, -996), (-860, -996)]], OUT, 14)
-    d.lines([[(-1120, -996), (-860, -996)]], PAL['brass'], 7)
-    for x in (-1140, -840):
-        d.poly(rect_pts(x - 10, -806, x + 10, -794), PAL['brass'], 'k')
-    d.rim([(-1180, -984), (-800, -984)], 0.6, 3)
+    d.poly([(-804, -382), (-762, -364), (-762, -798), (-804, -780)], '#3A4250', 'h')
+    d.path(ellipse_d(-783, -566, 11, 66), PAL['brass'], 'h')
+    d.path(ellipse_d(-783, -566, 6, 54), '#1B2A41', None)
+    d.lines([[(-760, -420), (-760, -720)]], OUT, 14)
+    d.lines([[(-760, -420), (-760, -720)]], PAL['brass'], 7)
+    for y in (-420, -740):
+        d.poly(rect_pts(-818, y - 12, -806, y + 12), PAL['brass'], 'k')
+    d.rim([(-808, -356), (-758, -334)], 0.6, 3)
     return d
 
 

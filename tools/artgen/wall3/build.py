@@ -134,7 +134,7 @@ def oven_view():
     door_closed = Obj('OvenDoorClosed', (-990, -580), -8, O.oven_door_closed(), 40, box=(360, 460),
                       comps=[{'type': 'OnClickObjectOnOff', 'activeOnObjects': ['../OvenDoorOpen'],
                               'activeOffObjects': ['../OvenDoorClosed'], 'sfxNumber': 8}])
-    door_open = Obj('OvenDoorOpen', (-990, -895), -8, O.oven_door_open(), 40, box=(390, 190), active=False,
+    door_open = Obj('OvenDoorOpen', (-783, -580), -8, O.oven_door_open(), 40, box=(54, 500), box_at=(-812, -580), active=False,
                     comps=[{'type': 'OnClickObjectOnOff', 'activeOnObjects': ['../OvenDoorClosed'],
                             'activeOffObjects': ['../OvenDoorOpen'], 'sfxNumber': 8}])
     seed = Obj('Seed', (-990, -632), -3, O.seed(), 34, box=(44, 40), comps=[get_item('Seed')])
