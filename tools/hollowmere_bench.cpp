@@ -1,29 +1,47 @@
 // Measures the desktop game as a player meets it: the real SDL backend on the real content, against a
-// bare SDL window that does nothing but present, so the game's own cost stands out.
+// bare SDL window that does nothing but what any SDL game does at least, so the game's own cost
+// stands out.
 //
-//     hollowmere-bench [--runs N] [--idle SECONDS] [--bare | --game] [--content DIR]
+//     hollowmere-bench [--runs N] [--idle SECONDS] [--motion SECONDS] [--bare | --game] [--zoom]
+//                      [--walk SCRIPT] [--content DIR]
 //
 // Every run is a fresh process (the tool starts itself again with --child), so nothing cached in one
-// run flatters the next; the figures printed are medians over the runs (default 5). Each child gets a
-// fresh temporary data directory through XDG_DATA_HOME, removed afterwards, so a player's saves are
-// never read or written. The game's runs find an options file ("save0") there, so the start goes
-// straight to the title, windowed.
+// run flatters the next; the figures printed are the median over the runs with the lowest and
+// highest beside it (default 5 runs), the game's and the bare windows' runs interleaved. Each child
+// gets a fresh temporary data directory through XDG_DATA_HOME, removed afterwards, so a player's
+// saves are never read or written. The game starts twice a run: once as a first start (no options
+// file: the language screen) and once with an options file ("save0"), which goes straight to the
+// title, windowed.
 //
-// Game figures:
-//   first frame      launch (the parent's clock just before it starts the child) to the first present
-//   title ready      launch to the first frame that drew the title with every picture at its wanted
-//                    scale, nothing missing and nothing standing in
+// Game figures, from both starts unless said:
+//   black frame      launch (the parent's clock just before it starts the child) to the black frame
+//                    presented before the scene loads (no player sees anything in it)
+//   first content    launch to the first presented frame that drew a picture or a label
+//   first screen     launch to the first frame that drew the first screen (the language screen or
+//                    the title) with every picture at its wanted scale, nothing missing, nothing
+//                    standing in
 //   settled          launch to the moment no rasterisation is pending (off-screen walls included)
-//   idle CPU         process CPU over wall time on the still title (--idle seconds, default 10)
-//   frame figures    600 frames each of the title, of the title redrawn every frame (as while
-//                    something moves) and of wall 0, unpaced: a frame's wall time, the part of it
-//                    spent inside SDL_RenderPresent, the rest (the game's own work), the main
-//                    thread's and the process's CPU, and operator new calls per frame
-//   memory           VmRSS on the settled title, VmRSS and VmHWM once all four walls were shown;
-//                    of it the scene renderer's textures (as uploaded; the driver's copies) and
-//                    the clips' samples
-// Bare figures: first frame, idle CPU (presenting at 60 Hz), VmRSS and VmHWM, of two bare windows:
-// one with SDL's default renderer, one with the renderer the game picks (see window_renderer.h).
+//   start-up peak    VmHWM once the start has settled and every clip is synthesised
+//   first piece      launch to the title's music (bgm/0) being synthesised
+//   idle CPU         (title) process CPU over wall time on the still title (--idle seconds, default 10)
+//   frame figures    (title) 600 frames each of the title, of the title redrawn every frame and of
+//                    wall 0, unpaced: a frame's wall time, the part of it spent inside
+//                    SDL_RenderPresent, the rest (the game's own work), the main thread's and the
+//                    process's CPU, and operator new calls per frame
+//   memory           (title) VmRSS on the settled title, VmRSS and VmHWM once all four walls were
+//                    shown; of it the scene renderer's textures (as uploaded) and the clips' samples
+//   motion           (title) a wall glide as a player makes it, in the paced loop: the right arrow
+//                    pressed every 0.6 s for --motion seconds (default 10): CPU in % of a core for
+//                    the process and by thread (main, raster workers, synthesis, SDL's audio
+//                    thread), and the frames dropped (refresh periods the loop missed)
+//   zoom to sharp    (--zoom) the first night's walk (tests/content/walk/first_night.txt, or
+//                    --walk) replayed in real time from the title: for every view a click opens, the
+//                    time from the click to the first frame drawn with every picture from its sharp
+//                    raster after the view changed; median and worst, against the zoom's fade
+// Bare figures: the first frame, idle CPU (a still window: it presents once, then polls its events
+// at the display's pace as the game does on a still screen), motion CPU (a full frame presented at
+// every refresh), VmRSS and VmHWM, of two bare windows: one with SDL's default renderer, one with
+// the renderer the game picks (see window_renderer.h).
 // HM_BENCH_SMAPS=PREFIX in the environment writes the game's /proc/self/smaps and the allocator's
 // malloc_info on the title and after the four walls (PREFIX-title.smaps, PREFIX-walls.malloc.xml,
 // ...), to see where the memory sits.
@@ -63,6 +81,7 @@
 #include "platform/engine.h"
 #include "platform/engine_components.h"
 #include "platform/io/content_loader.h"
+#include "platform/io/input_script.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/sdl/game_start.h"
 #include "platform/sdl/memory_tuning.h"
@@ -127,7 +146,9 @@ namespace {
 SceneRenderer& ScenePart(SdlBackend& backend) { return backend.Drawing(); }
 double& RefreshSeconds(SdlBackend& backend) { return backend.FramePacingSeconds(); }
 
-const char* kUsage = "usage: hollowmere-bench [--runs N] [--idle SECONDS] [--bare | --game] [--content DIR]\n";
+const char* kUsage =
+    "usage: hollowmere-bench [--runs N] [--idle SECONDS] [--motion SECONDS] [--bare | --game] [--zoom] [--walk SCRIPT]\n"
+    "                        [--content DIR]\n";
 constexpr int kMeasuredFrames = 600;
 constexpr double kWaitLimitSeconds = 120;  // a wait for rasters that runs longer than this gives up
 constexpr float kTitleX = -3840, kWallStep = 3840;  // the camera's world x on the title and between walls
@@ -241,50 +262,194 @@ void MeasureFrames(const char* prefix, Engine& engine, SdlBackend& backend, bool
     Print((p + "_presents_per_s").c_str(), double(gPresents - presents) / elapsed);
 }
 
-int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds) {
-    // The start-up exactly as the game's main() does it.
-    TuneAllocatorForDesktop();
-    ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
-    GameStart launch(content, registry);
-    if (!launch.Load()) return 1;
-    SdlBackend& backend = launch.Backend();
-    Engine& engine = launch.GetEngine();
-
-    NoteRenderer(backend.Renderer());
-    SceneRenderer& scene = ScenePart(backend);
-    GameObject* camera = engine.GetScene().Find("/Main Camera");
-    if (!camera) {
-        std::fprintf(stderr, "hollowmere-bench: the scene has no /Main Camera\n");
-        return 1;
+// CPU time so far of every thread of the process, in clock ticks, by thread name ("main" for the
+// process's first thread); threads of one name are summed.
+std::map<std::string, long long> ThreadTicks() {
+    std::map<std::string, long long> ticks;
+    const std::string self = std::to_string(getpid());
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+        std::ifstream in(task.path() / "stat");
+        std::string stat;
+        std::getline(in, stat);
+        // pid (comm) state ppid ... utime stime: fields 14 and 15, counted after the name's ')'.
+        size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::string name = task.path().filename() == self ? "main" : stat.substr(open + 1, close - open - 1);
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i) {
+            if (i == 14) utime = std::atoll(field.c_str());
+            if (i == 15) stime = std::atoll(field.c_str());
+        }
+        ticks[name] += utime + stime;
     }
-    auto frame = [&] {
+    return ticks;
+}
+
+// A key as the window would deliver it: down and up, both read by the next frame's poll.
+void PushKeyTap(SDL_Keycode key) {
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+}
+
+// A button press or release of the left button at a window point.
+void PushButton(bool down, Vec2 at) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = int(std::lround(at.x));
+    e.button.y = int(std::lround(at.y));
+    SDL_PushEvent(&e);
+}
+
+// Paced frames for `seconds`, `tap` called at every `tapEvery` seconds from the start (first at 0):
+// the process's CPU and each thread's as a percentage of one core, and the refresh periods missed.
+void MeasureMotion(const char* prefix, double seconds, double refresh, double tapEvery,
+                   const std::function<void()>& tap, const std::function<void()>& frame) {
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    auto threads0 = ThreadTicks();
+    long long wall0 = MonotonicNs(), cpu0 = ProcessCpuNs(), last = wall0, presents = gPresents;
+    double nextTap = 0, dropped = 0;
+    int frames = 0;
+    std::vector<double> intervals;
+    while (true) {
+        double t = double(MonotonicNs() - wall0) / 1e9;
+        if (t >= seconds) break;
+        if (t >= nextTap) {
+            tap();
+            nextTap += tapEvery;
+        }
+        frame();
+        long long now = MonotonicNs();
+        double interval = double(now - last) / 1e9;
+        last = now;
+        intervals.push_back(interval * 1e3);
+        // A frame that took two refresh periods dropped one.
+        dropped += std::max(0.0, std::round(interval / refresh) - 1);
+        ++frames;
+    }
+    double wall = double(MonotonicNs() - wall0) / 1e9;
+    std::string p = prefix;
+    Print((p + "_cpu_pct").c_str(), 100.0 * double(ProcessCpuNs() - cpu0) / 1e9 / wall);
+    Print((p + "_dropped").c_str(), dropped);
+    Print((p + "_presents_per_s").c_str(), double(gPresents - presents) / wall);
+    Print((p + "_interval_p95_ms").c_str(), Percentile(intervals, 0.95));
+    for (const auto& [name, ticks] : ThreadTicks()) {
+        long long before = threads0.count(name) ? threads0[name] : 0;
+        Print((p + "_thread_" + name + "_pct").c_str(), 100.0 * double(ticks - before) / double(ticksPerSecond) / wall);
+    }
+}
+
+struct GameChild {
+    GameStart launch;
+    SdlBackend& backend;
+    Engine& engine;
+    SceneRenderer& scene;
+    GameObject* camera = nullptr;
+
+    GameChild(const fs::path& content, ComponentRegistry& registry)
+        : launch(content, registry),
+          backend(launch.Backend()),
+          engine(launch.GetEngine()),
+          scene(ScenePart(backend)) {}
+
+    ClipPtr firstPiece;          // the music the title plays
+    long long firstPieceNs = 0;  // when it was done, 0 before
+
+    void Frame() {
         engine.Frame();
         launch.AfterFrame();
-    };
-    // Frames until the camera is at world x `x` and a frame drew everything it wanted; false on
-    // giving up. `settled` also waits for the rasters of what is off-screen.
-    auto waitFor = [&](float x, bool settled) {
+        if (!firstPieceNs && firstPiece && !firstPiece->Pending()) firstPieceNs = MonotonicNs();
+    }
+    // The last frame drew every picture it wanted at its wanted scale.
+    bool Complete() const {
+        const auto& drawn = scene.LastFrame();
+        return drawn.items > 0 && drawn.missing == 0 && drawn.standIns == 0;
+    }
+    // Frames until the camera is at world x `x` (any x when null) and a frame drew everything it
+    // wanted; false on giving up. `settled` also waits for the rasters of what is off-screen.
+    bool WaitFor(std::optional<float> x, bool settled) {
         long long start = MonotonicNs();
         while (double(MonotonicNs() - start) / 1e9 < kWaitLimitSeconds && !engine.QuitRequested()) {
             long long presents = gPresents;
-            frame();
-            const auto& drawn = scene.LastFrame();
-            bool there = std::abs(camera->Position().x - x) < 1;
-            bool complete = gPresents > presents && drawn.items > 0 && drawn.missing == 0 && drawn.standIns == 0;
-            if (there && (settled ? !scene.Busy() : complete)) return true;
+            Frame();
+            bool there = !x || std::abs(camera->Position().x - *x) < 1;
+            if (there && (settled ? !scene.Busy() : gPresents > presents && Complete())) return true;
         }
         return false;
-    };
+    }
+    // From launch to the first screen complete and settled, with the start-up's figures: the
+    // black frame, the first content, the first screen, the settled rasters and the peak memory
+    // once every clip is in.
+    bool Start(long long launchNs, std::optional<float> firstScreenX) {
+        if (!launch.Load()) return false;
+        NoteRenderer(backend.Renderer());
+        camera = engine.GetScene().Find("/Main Camera");
+        if (!camera) {
+            std::fprintf(stderr, "hollowmere-bench: the scene has no /Main Camera\n");
+            return false;
+        }
+        Print("black_present_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
+        firstPiece = engine.Clips().Find("bgm/0");
+        long long start = MonotonicNs();
+        while (double(MonotonicNs() - start) / 1e9 < kWaitLimitSeconds && !engine.QuitRequested()) {
+            long long presents = gPresents;
+            Frame();
+            const auto& drawn = scene.LastFrame();
+            if (gPresents > presents && drawn.drawn + drawn.standIns > 0) break;
+        }
+        Print("first_content_ms", SinceLaunchMs(launchNs, MonotonicNs()));
+        if (!WaitFor(firstScreenX, false)) return false;
+        Print("first_screen_ms", SinceLaunchMs(launchNs, MonotonicNs()));
+        Print("startup_allocs", double(gAllocations));
+        if (!WaitFor(firstScreenX, true)) return false;
+        Print("settled_ms", SinceLaunchMs(launchNs, MonotonicNs()));
+        while (firstPiece && !firstPieceNs && !engine.QuitRequested()) Frame();
+        Print("first_piece_ms", SinceLaunchMs(launchNs, firstPieceNs));
+        Print("clips_kb", double(ClipBytes(engine.Clips())) / 1024);  // waits for the last clip
+        Print("hwm_start_kb", double(StatusKb("VmHWM:")));
+        Print("textures_start_kb", double(scene.TextureBytes()) / 1024);
+        return true;
+    }
+};
 
-    while (gPresents == 0 && !engine.QuitRequested()) frame();
-    Print("first_present_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
-    if (!waitFor(kTitleX, false)) return 1;
-    Print("title_ready_ms", SinceLaunchMs(launchNs, MonotonicNs()));
-    Print("startup_allocs", double(gAllocations));
-    if (!waitFor(kTitleX, true)) return 1;
-    Print("settled_ms", SinceLaunchMs(launchNs, MonotonicNs()));
+void SetUpRegistry(ComponentRegistry& registry) {
+    TuneAllocatorForDesktop();
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+}
+
+// A first start: the language screen, up to its settled rasters.
+int RunLanguageChild(const fs::path& content, long long launchNs) {
+    ComponentRegistry registry;
+    SetUpRegistry(registry);
+    GameChild game(content, registry);
+    if (!game.Start(launchNs, std::nullopt)) return 1;
+    Print("rss_start_kb", double(StatusKb("VmRSS:")));
+    return 0;
+}
+
+int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds, double motionSeconds) {
+    // The start-up exactly as the game's main() does it.
+    ComponentRegistry registry;
+    SetUpRegistry(registry);
+    GameChild child(content, registry);
+    if (!child.Start(launchNs, kTitleX)) return 1;
+    Engine& engine = child.engine;
+    SdlBackend& backend = child.backend;
+    SceneRenderer& scene = child.scene;
+    auto frame = [&] { child.Frame(); };
     // The menu's own fade-in is over well within a second, but its last element appears 1.5 s into
     // the game; a title that is ready sooner than that would count it as idle work.
     IdleCpuPercent(1.0, frame);
@@ -294,7 +459,6 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     Print("idle_presents_per_s", double(gPresents - presents) / idleSeconds);
     Print("rss_title_kb", double(StatusKb("VmRSS:")));
     Print("textures_title_kb", double(scene.TextureBytes()) / 1024);
-    Print("clips_kb", double(ClipBytes(engine.Clips())) / 1024);
     DumpSmaps("title");
 
     MeasureFrames("title", engine, backend);
@@ -307,25 +471,116 @@ int RunGameChild(const fs::path& content, long long launchNs, double idleSeconds
     }
     long long moved = MonotonicNs();
     game->CameraMove(1, 0);
-    if (!waitFor(0, false)) return 1;
+    if (!child.WaitFor(0.0f, false)) return 1;
     Print("wall0_ready_ms", double(MonotonicNs() - moved) / 1e6);
-    waitFor(0, true);
+    child.WaitFor(0.0f, true);
     MeasureFrames("wall0", engine, backend);
+    MeasureFrames("wall0_redraw", engine, backend, true);
 
     for (int wall = 1; wall < 4; ++wall) {
         game->CameraMove(1, 0);
-        if (!waitFor(kWallStep * float(wall), true)) return 1;
+        if (!child.WaitFor(kWallStep * float(wall), true)) return 1;
     }
     Print("rss_walls_kb", double(StatusKb("VmRSS:")));
     Print("textures_walls_kb", double(scene.TextureBytes()) / 1024);
     DumpSmaps("walls");
     Print("hwm_walls_kb", double(StatusKb("VmHWM:")));
+
+    // The glide, straight after the walls were seen: the wall arrows shown (as after the
+    // introduction) and faded in, then the right arrow every 0.6 s, the camera never still for long.
+    game->ScreenArrowMiddle();
+    for (long long t = MonotonicNs(); MonotonicNs() - t < 1500000000LL && !engine.QuitRequested();) frame();
+    int uploads = scene.UploadCount();
+    MeasureMotion("motion", motionSeconds, RefreshSeconds(backend), 0.6, [] { PushKeyTap(SDLK_RIGHT); }, frame);
+    Print("motion_uploads", double(scene.UploadCount() - uploads));
+
+    // Still a while after it: the walls passed give up their sharp rasters.
+    for (long long t = MonotonicNs(); MonotonicNs() - t < 11000000000LL && !engine.QuitRequested();) frame();
+    Print("rss_walls_still_kb", double(StatusKb("VmRSS:")));
+    Print("textures_walls_still_kb", double(scene.TextureBytes()) / 1024);
     return 0;
 }
 
-// A window, a renderer and a present loop at the display's pace: what any SDL game costs at least.
-// With SDL's choice of renderer, or (ownChoice) with the one the game's backend picks.
-int RunBareChild(long long launchNs, double idleSeconds, bool ownChoice) {
+// The first night's walk replayed in real time on the desktop backend, from the title: clicks go
+// in as the window's button events at the object's collider centre, waits run paced frames, and
+// everything else (expectations, shots) is skipped, as is a click on what is not shown (the
+// language screen a first start would have had). For every click that changes the position to a
+// view, the time from the press to the first frame, from the change on, drawn with every picture
+// at its wanted scale.
+int RunWalkChild(const fs::path& content, const fs::path& walk, long long launchNs) {
+    std::ifstream in(walk);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = InputScript::Parse(text.str(), &error);
+    if (!in || !script) {
+        std::fprintf(stderr, "hollowmere-bench: %s: %s\n", walk.c_str(), in ? error.c_str() : "cannot read it");
+        return 1;
+    }
+    ComponentRegistry registry;
+    SetUpRegistry(registry);
+    GameChild child(content, registry);
+    if (!child.Start(launchNs, kTitleX)) return 1;
+    Engine& engine = child.engine;
+    GameManager* game = GameManager::instance;
+    if (!game) return 1;
+
+    std::vector<double> sharpMs;
+    struct Pending {
+        long long clickNs = 0;
+        std::optional<std::string> from;
+        bool changed = false;
+    };
+    std::optional<Pending> pending;
+    int skipped = 0, late = 0;
+    auto frame = [&] {
+        child.Frame();
+        if (!pending) return;
+        if (!pending->changed && game->nowPosition != pending->from) pending->changed = game->nowPosition.has_value();
+        if (pending->changed && child.Complete()) {
+            sharpMs.push_back(double(MonotonicNs() - pending->clickNs) / 1e6);
+            if (sharpMs.back() > 2 * 0.15 * 1000) ++late;
+            pending.reset();
+        }
+    };
+    auto run = [&](double seconds) {
+        long long start = MonotonicNs();
+        while (double(MonotonicNs() - start) / 1e9 < seconds && !engine.QuitRequested()) frame();
+    };
+    for (const InputScript::Command& command : script->Commands()) {
+        if (engine.QuitRequested()) break;
+        if (command.kind == InputScript::Command::Kind::Wait) {
+            run(command.seconds);
+        } else if (command.kind == InputScript::Command::Kind::Click) {
+            GameObject* target = engine.GetScene().Find(command.text);
+            if (!target || !target->ActiveInHierarchy() || !target->FindCollider()) {
+                ++skipped;
+                continue;
+            }
+            Vec2 c = target->GetCollider().Centre();
+            Vec2 at = engine.WorldToScreen(target->WorldMatrix().TransformPoint({c.x, c.y, 0}));
+            pending = Pending{MonotonicNs(), game->nowPosition, false};
+            PushButton(true, at);
+            frame();
+            PushButton(false, at);
+            frame();
+        }
+    }
+    Print("zoom_views", double(sharpMs.size()));
+    Print("zoom_sharp_median_ms", Median(sharpMs));
+    Print("zoom_sharp_worst_ms", sharpMs.empty() ? NAN : *std::max_element(sharpMs.begin(), sharpMs.end()));
+    Print("zoom_late_views", double(late));
+    Print("zoom_fade_ms", 2 * 0.15 * 1000);
+    Print("hwm_kb", double(StatusKb("VmHWM:")));
+    Print("skipped_clicks", double(skipped));
+    return 0;
+}
+
+// A window, a renderer and a loop at the display's pace: what any SDL game costs at least. Still,
+// it presents once and then only polls, as the game does on a still screen; in motion it presents
+// a frame at every refresh. With SDL's choice of renderer, or (ownChoice) with the one the game's
+// backend picks.
+int RunBareChild(long long launchNs, double idleSeconds, double motionSeconds, bool ownChoice) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "hollowmere-bench: %s\n", SDL_GetError());
         return 1;
@@ -340,27 +595,38 @@ int RunBareChild(long long launchNs, double idleSeconds, bool ownChoice) {
         std::fprintf(stderr, "hollowmere-bench: %s\n", SDL_GetError());
         return 1;
     }
+    constexpr double kRefresh = 1.0 / 60;
+    bool redraw = true, moving = false;
     // Paced like the backend: vsync does not block on a virtual display.
     auto frame = [&] {
         long long start = MonotonicNs();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
+        if (redraw || moving) {
+            // Not black, so that the first frame shows as content to whoever looks.
+            SDL_SetRenderDrawColor(renderer, 40, 40, 48, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            redraw = false;
         }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-        double left = 1.0 / 60 - double(MonotonicNs() - start) / 1e9;
+        double left = kRefresh - double(MonotonicNs() - start) / 1e9;
         if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     };
     frame();
-    Print("first_present_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
+    Print("black_present_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
+    Print("first_content_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
+    Print("first_screen_ms", SinceLaunchMs(launchNs, gFirstPresentNs));
     NoteRenderer(renderer);
+    Print("hwm_start_kb", double(StatusKb("VmHWM:")));
     IdleCpuPercent(1.0, frame);
     long long presents = gPresents;
     Print("idle_cpu_pct", IdleCpuPercent(idleSeconds, frame));
     Print("idle_presents_per_s", double(gPresents - presents) / idleSeconds);
     Print("rss_kb", double(StatusKb("VmRSS:")));
     Print("hwm_kb", double(StatusKb("VmHWM:")));
+    moving = true;
+    MeasureMotion("motion", motionSeconds, kRefresh, motionSeconds, [] {}, frame);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -372,16 +638,23 @@ int RunBareChild(long long launchNs, double idleSeconds, bool ownChoice) {
 using Figures = std::map<std::string, double>;
 std::map<std::string, std::string> gNotes;  // "game renderer" and the like, the last run's
 
+struct ChildArgs {
+    fs::path content;
+    fs::path walk;
+    double idleSeconds = 10;
+    double motionSeconds = 10;
+};
+
 // Starts this binary again as a child in a fresh data directory and reads its figures; nothing
-// when it failed.
-std::optional<Figures> RunChild(const std::string& kind, const fs::path& content, double idleSeconds) {
+// when it failed. Every kind but "language" finds an options file there (the title comes up).
+std::optional<Figures> RunChild(const std::string& kind, const ChildArgs& args) {
     std::string templ = (fs::temp_directory_path() / "hollowmere-bench-XXXXXX").string();
     if (!mkdtemp(templ.data())) {
         std::perror("hollowmere-bench: mkdtemp");
         return std::nullopt;
     }
     fs::path data = templ;
-    if (kind == "game") {
+    if (kind == "game" || kind == "walk") {
         // The options file: a language was chosen before, so the title comes up, windowed.
         fs::create_directories(data / "hollowmere");
         std::ofstream(data / "hollowmere" / "save0")
@@ -407,12 +680,14 @@ std::optional<Figures> RunChild(const std::string& kind, const fs::path& content
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string idle = std::to_string(idleSeconds), contentArg = content.string();
+    std::vector<std::string> words = {self,           "--child", kind,  "--content", args.content.string(),
+                                      "--walk",       args.walk.string(), "--idle", std::to_string(args.idleSeconds),
+                                      "--motion",     std::to_string(args.motionSeconds), "--launch"};
     long long launch = MonotonicNs();
-    std::string launchArg = std::to_string(launch);
-    std::vector<char*> argv = {self.data(),       const_cast<char*>("--child"), const_cast<char*>(kind.c_str()),
-                               const_cast<char*>("--content"), contentArg.data(), const_cast<char*>("--launch"),
-                               launchArg.data(),  const_cast<char*>("--idle"), idle.data(), nullptr};
+    words.push_back(std::to_string(launch));
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -449,53 +724,81 @@ std::optional<Figures> RunChild(const std::string& kind, const fs::path& content
     return figures;
 }
 
-Figures Medians(const std::vector<Figures>& runs) {
-    std::map<std::string, std::vector<double>> all;
-    for (const auto& run : runs)
-        for (const auto& [name, value] : run) all[name].push_back(value);
-    Figures medians;
-    for (const auto& [name, values] : all) medians[name] = Median(values);
-    return medians;
+// Every figure's runs, for its median, lowest and highest.
+using Runs = std::map<std::string, std::vector<double>>;
+
+void Add(Runs& runs, const Figures& figures, const std::string& prefix = "") {
+    for (const auto& [name, value] : figures) runs[prefix + name].push_back(value);
 }
 
-double Get(const Figures& f, const std::string& name) {
-    auto it = f.find(name);
-    return it == f.end() ? NAN : it->second;
+struct Spread {
+    double median = NAN, low = NAN, high = NAN;
+    size_t n = 0;
+};
+
+Spread Of(const Runs& runs, const std::string& name) {
+    auto it = runs.find(name);
+    if (it == runs.end() || it->second.empty()) return {};
+    const auto& v = it->second;
+    return {Median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()), v.size()};
 }
 
-// Two bare windows: SDL's own choice of renderer, and the game's (the same where the machine has
-// graphics hardware; SDL's software renderer where it has none).
-void PrintTable(const Figures& game, const Figures& bare, const Figures& own, size_t gameRuns, size_t bareRuns,
-                double idleSeconds) {
+// The game's figures beside two bare windows: SDL's own choice of renderer, and the game's (the
+// same where the machine has graphics hardware; SDL's software renderer where it has none). The
+// ratio is the game's median over the bare window's; "min..max" are over the runs.
+void PrintTable(const Runs& game, const Runs& bare, const Runs& own, const ChildArgs& args) {
     struct Row {
-        const char* label;
+        std::string label;
         const char* unit;
-        const char* gameKey;
+        std::string gameKey;
         const char* bareKey;  // null: no bare counterpart
         double scale = 1;
     };
-    const Row rows[] = {
-        {"launch to first presented frame", "ms", "first_present_ms", "first_present_ms"},
-        {"launch to interactive title", "ms", "title_ready_ms", nullptr},
-        {"launch to every raster settled", "ms", "settled_ms", nullptr},
+    const double kMiB = 1.0 / 1024;
+    std::vector<Row> rows = {
+        {"first start: black frame (unseen)", "ms", "language_black_present_ms", "black_present_ms"},
+        {"first start: first content", "ms", "language_first_content_ms", "first_content_ms"},
+        {"first start: language screen complete", "ms", "language_first_screen_ms", "first_screen_ms"},
+        {"first start: every raster settled", "ms", "language_settled_ms", nullptr},
+        {"first start: peak resident memory", "MiB", "language_hwm_start_kb", "hwm_start_kb", kMiB},
+        {"  textures once settled", "MiB", "language_textures_start_kb", nullptr, kMiB},
+        {"title start: black frame (unseen)", "ms", "black_present_ms", "black_present_ms"},
+        {"title start: first content", "ms", "first_content_ms", "first_content_ms"},
+        {"title start: title complete", "ms", "first_screen_ms", "first_screen_ms"},
+        {"title start: every raster settled", "ms", "settled_ms", nullptr},
+        {"title start: the title's music made", "ms", "first_piece_ms", nullptr},
+        {"title start: peak resident memory", "MiB", "hwm_start_kb", "hwm_start_kb", kMiB},
+        {"  textures once settled", "MiB", "textures_start_kb", nullptr, kMiB},
+        {"operator new calls, launch to title", "", "startup_allocs", nullptr},
         {"idle CPU, still title", "% core", "idle_cpu_pct", "idle_cpu_pct"},
         {"presents per second, still title", "/s", "idle_presents_per_s", "idle_presents_per_s"},
-        {"operator new calls, launch to title", "", "startup_allocs", nullptr},
-        {"resident memory, title", "MiB", "rss_title_kb", "rss_kb", 1.0 / 1024},
-        {"resident memory, four walls", "MiB", "rss_walls_kb", "rss_kb", 1.0 / 1024},
-        {"  of it: textures, title", "MiB", "textures_title_kb", nullptr, 1.0 / 1024},
-        {"  of it: textures, four walls", "MiB", "textures_walls_kb", nullptr, 1.0 / 1024},
-        {"  of it: clips' samples", "MiB", "clips_kb", nullptr, 1.0 / 1024},
-        {"peak resident memory, four walls", "MiB", "hwm_walls_kb", "hwm_kb", 1.0 / 1024},
+        {"resident memory, title", "MiB", "rss_title_kb", "rss_kb", kMiB},
+        {"resident memory, four walls", "MiB", "rss_walls_kb", "rss_kb", kMiB},
+        {"  of it: textures, title", "MiB", "textures_title_kb", nullptr, kMiB},
+        {"  of it: textures, four walls", "MiB", "textures_walls_kb", nullptr, kMiB},
+        {"resident memory, after the glide, 11 s still", "MiB", "rss_walls_still_kb", "rss_kb", kMiB},
+        {"  of it: textures", "MiB", "textures_walls_still_kb", nullptr, kMiB},
+        {"  of it: clips' samples", "MiB", "clips_kb", nullptr, kMiB},
+        {"peak resident memory, four walls", "MiB", "hwm_walls_kb", "hwm_kb", kMiB},
+        {"glide: CPU", "% core", "motion_cpu_pct", "motion_cpu_pct"},
+        {"glide: frames dropped", "", "motion_dropped", "motion_dropped"},
+        {"glide: presents per second", "/s", "motion_presents_per_s", "motion_presents_per_s"},
+        {"glide: frame interval p95", "ms", "motion_interval_p95_ms", "motion_interval_p95_ms"},
+        {"glide: rasters uploaded", "", "motion_uploads", nullptr},
+    };
+    // The glide's threads, by name, as they came.
+    for (const Runs* runs : {&game, &own})
+        for (const auto& [name, values] : *runs)
+            if (name.rfind("motion_thread_", 0) == 0 &&
+                std::none_of(rows.begin(), rows.end(), [&](const Row& r) { return r.gameKey == name; })) {
+                rows.push_back({"glide: thread " + name.substr(14, name.size() - 14 - 4), "% core", name, nullptr});
+            }
+    const std::vector<Row> more = {
         {"title: frame wall (unpaced)", "us", "title_wall_us", nullptr},
         {"title: frame wall p95", "us", "title_wall_p95_us", nullptr},
-        {"title: in SDL_RenderPresent", "us", "title_present_us", nullptr},
         {"title: game work (wall - present)", "us", "title_work_us", nullptr},
-        {"title: game work p95", "us", "title_work_p95_us", nullptr},
         {"title: main thread CPU", "us", "title_thread_cpu_us", nullptr},
-        {"title: process CPU per frame", "us", "title_process_cpu_us", nullptr},
         {"title: allocations per frame", "", "title_allocs_per_frame", nullptr},
-        {"title: presents per second", "/s", "title_presents_per_s", nullptr},
         {"title redrawn: frame wall (unpaced)", "us", "title_redraw_wall_us", nullptr},
         {"title redrawn: frame wall p95", "us", "title_redraw_wall_p95_us", nullptr},
         {"title redrawn: in SDL_RenderPresent", "us", "title_redraw_present_us", nullptr},
@@ -506,34 +809,46 @@ void PrintTable(const Figures& game, const Figures& bare, const Figures& own, si
         {"title redrawn: allocations per frame", "", "title_redraw_allocs_per_frame", nullptr},
         {"wall 0: ready after the move", "ms", "wall0_ready_ms", nullptr},
         {"wall 0: frame wall (unpaced)", "us", "wall0_wall_us", nullptr},
-        {"wall 0: frame wall p95", "us", "wall0_wall_p95_us", nullptr},
-        {"wall 0: in SDL_RenderPresent", "us", "wall0_present_us", nullptr},
-        {"wall 0: game work (wall - present)", "us", "wall0_work_us", nullptr},
         {"wall 0: game work p95", "us", "wall0_work_p95_us", nullptr},
-        {"wall 0: main thread CPU", "us", "wall0_thread_cpu_us", nullptr},
-        {"wall 0: process CPU per frame", "us", "wall0_process_cpu_us", nullptr},
-        {"wall 0: allocations per frame", "", "wall0_allocs_per_frame", nullptr},
         {"wall 0: presents per second", "/s", "wall0_presents_per_s", nullptr},
+        {"wall 0 redrawn: frame wall (unpaced)", "us", "wall0_redraw_wall_us", nullptr},
+        {"wall 0 redrawn: in SDL_RenderPresent", "us", "wall0_redraw_present_us", nullptr},
+        {"wall 0 redrawn: main thread CPU", "us", "wall0_redraw_thread_cpu_us", nullptr},
+        {"zoom to sharp: views measured", "", "walk_zoom_views", nullptr},
+        {"zoom to sharp: median", "ms", "walk_zoom_sharp_median_ms", nullptr},
+        {"zoom to sharp: worst", "ms", "walk_zoom_sharp_worst_ms", nullptr},
+        {"zoom to sharp: views past the fade", "", "walk_zoom_late_views", nullptr},
+        {"zoom: the fade (to black and back)", "ms", "walk_zoom_fade_ms", nullptr},
+        {"walk: peak resident memory", "MiB", "walk_hwm_kb", nullptr, kMiB},
+        {"walk: clicks on what was not shown", "", "walk_skipped_clicks", nullptr},
     };
-    std::printf("medians over %zu game run(s) and %zu bare run(s); idle over %.3g s\n\n", gameRuns, bareRuns,
-                idleSeconds);
-    std::printf("%-38s %-7s %12s %12s %9s %12s %9s\n", "", "unit", "game", "bare", "ratio", "bare, own", "ratio");
-    auto cell = [](double v) {
-        char buffer[32];
-        if (std::isnan(v)) std::snprintf(buffer, sizeof buffer, "-");
-        else std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    rows.insert(rows.end(), more.begin(), more.end());
+
+    std::printf("median [min..max] over the runs: %zu title start(s), %zu first start(s), %zu bare run(s); "
+                "idle over %.3g s, glide over %.3g s\n\n",
+                Of(game, "first_screen_ms").n, Of(game, "language_first_screen_ms").n, Of(bare, "first_content_ms").n,
+                args.idleSeconds, args.motionSeconds);
+    std::printf("%-40s %-7s %26s %26s %7s %26s %7s\n", "", "unit", "game", "bare", "ratio", "bare, own", "ratio");
+    auto cell = [](const Spread& s, double scale) {
+        char buffer[64];
+        if (std::isnan(s.median)) std::snprintf(buffer, sizeof buffer, "-");
+        else if (s.n == 1) std::snprintf(buffer, sizeof buffer, "%.2f", s.median * scale);
+        else std::snprintf(buffer, sizeof buffer, "%.2f [%.4g..%.4g]", s.median * scale, s.low * scale, s.high * scale);
         return std::string(buffer);
     };
-    auto ratio = [&cell](double g, double b) {
-        return (!std::isnan(g) && !std::isnan(b) && b != 0) ? cell(g / b) + "x" : std::string();
+    auto ratio = [](const Spread& g, const Spread& b) {
+        if (std::isnan(g.median) || std::isnan(b.median) || b.median == 0) return std::string();
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.2fx", g.median / b.median);
+        return std::string(buffer);
     };
     for (const Row& row : rows) {
-        double g = Get(game, row.gameKey) * row.scale;
-        double b = row.bareKey ? Get(bare, row.bareKey) * row.scale : NAN;
-        double o = row.bareKey ? Get(own, row.bareKey) * row.scale : NAN;
-        if (std::isnan(g) && std::isnan(b)) continue;
-        std::printf("%-38s %-7s %12s %12s %9s %12s %9s\n", row.label, row.unit, cell(g).c_str(), cell(b).c_str(),
-                    ratio(g, b).c_str(), cell(o).c_str(), ratio(g, o).c_str());
+        Spread g = Of(game, row.gameKey);
+        Spread b = row.bareKey ? Of(bare, row.bareKey) : Spread{};
+        Spread o = row.bareKey ? Of(own, row.bareKey) : Spread{};
+        if (std::isnan(g.median)) continue;
+        std::printf("%-40s %-7s %26s %26s %7s %26s %7s\n", row.label.c_str(), row.unit, cell(g, row.scale).c_str(),
+                    cell(b, row.scale).c_str(), ratio(g, b).c_str(), cell(o, row.scale).c_str(), ratio(g, o).c_str());
     }
     if (!gNotes.empty()) std::printf("\n");
     for (const auto& [name, text] : gNotes) std::printf("%s: %s\n", name.c_str(), text.c_str());
@@ -550,11 +865,18 @@ std::optional<double> Number(const char* text) {
 
 int main(int argc, char** argv) {
     int runs = 5;
-    double idleSeconds = 10;
-    bool game = true, bare = true;
+    ChildArgs args;
+    args.content = HM_CONTENT_DIR;
+    args.walk = fs::path(HM_CONTENT_DIR).parent_path() / "tests" / "content" / "walk" / "first_night.txt";
+    bool game = true, bare = true, zoom = false;
     std::string child;
     long long launch = 0;
-    fs::path content = HM_CONTENT_DIR;
+    auto seconds = [&](const char* text, double& out) {
+        auto s = Number(text);
+        if (!s || *s <= 0 || *s > 3600) return false;
+        out = *s;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -565,19 +887,21 @@ int main(int argc, char** argv) {
                 return 2;
             }
             runs = int(*n);
-        } else if (a == "--idle" && hasValue) {
-            auto s = Number(argv[++i]);
-            if (!s || *s <= 0 || *s > 3600) {
+        } else if ((a == "--idle" || a == "--motion") && hasValue) {
+            if (!seconds(argv[++i], a == "--idle" ? args.idleSeconds : args.motionSeconds)) {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
-            idleSeconds = *s;
         } else if (a == "--content" && hasValue) {
-            content = argv[++i];
+            args.content = argv[++i];
+        } else if (a == "--walk" && hasValue) {
+            args.walk = argv[++i];
         } else if (a == "--bare") {
             game = false;
         } else if (a == "--game") {
             bare = false;
+        } else if (a == "--zoom") {
+            zoom = true;
         } else if (a == "--child" && hasValue) {
             child = argv[++i];
         } else if (a == "--launch" && hasValue) {
@@ -593,9 +917,11 @@ int main(int argc, char** argv) {
     if (!child.empty()) {
         if (launch == 0) launch = MonotonicNs();
         try {
-            int rc = child == "game" ? RunGameChild(content, launch, idleSeconds)
-                     : child == "bare" ? RunBareChild(launch, idleSeconds, false)
-                     : child == "bare-own" ? RunBareChild(launch, idleSeconds, true)
+            int rc = child == "game"       ? RunGameChild(args.content, launch, args.idleSeconds, args.motionSeconds)
+                     : child == "language" ? RunLanguageChild(args.content, launch)
+                     : child == "walk"     ? RunWalkChild(args.content, args.walk, launch)
+                     : child == "bare"     ? RunBareChild(launch, args.idleSeconds, args.motionSeconds, false)
+                     : child == "bare-own" ? RunBareChild(launch, args.idleSeconds, args.motionSeconds, true)
                                            : 2;
             std::fflush(stdout);
             return rc;
@@ -609,17 +935,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<Figures> gameRuns, bareRuns, ownRuns;
+    Runs gameRuns, bareRuns, ownRuns;
+    bool failed = false;
     for (int r = 0; r < runs; ++r) {
         // Interleaved, so a drift in the machine's load touches all alike.
-        if (game)
-            if (auto f = RunChild("game", content, idleSeconds)) gameRuns.push_back(*f);
-        if (bare) {
-            if (auto f = RunChild("bare", content, idleSeconds)) bareRuns.push_back(*f);
-            if (auto f = RunChild("bare-own", content, idleSeconds)) ownRuns.push_back(*f);
-        }
+        auto one = [&](const char* kind, Runs& into, const std::string& prefix = "") {
+            if (auto f = RunChild(kind, args)) Add(into, *f, prefix);
+            else failed = true;
+        };
+        if (game) one("language", gameRuns, "language_");
+        if (bare) one("bare", bareRuns);
+        if (game) one("game", gameRuns);
+        if (bare) one("bare-own", ownRuns);
+        if (game && zoom) one("walk", gameRuns, "walk_");  // a title start too, kept apart
         std::fprintf(stderr, "hollowmere-bench: run %d of %d done\n", r + 1, runs);
     }
-    PrintTable(Medians(gameRuns), Medians(bareRuns), Medians(ownRuns), gameRuns.size(), bareRuns.size(), idleSeconds);
-    return (game && gameRuns.empty()) || (bare && (bareRuns.empty() || ownRuns.empty())) ? 1 : 0;
+    PrintTable(gameRuns, bareRuns, ownRuns, args);
+    return failed ? 1 : 0;
 }

@@ -7,6 +7,11 @@ using game::PlaySound;
 
 void Bell::OnFirstFrame() { game::NullIfEmpty(nowPosition); }
 
+void Bell::AfterLoad() {
+    if (clearOnObject->ActiveSelf() && !clear->ActiveSelf())
+        for (auto& lamp : level) lamp->Show();
+}
+
 int Bell::LampsLit() const {
     int n = 0;
     for (const auto& lamp : level) n += lamp->ActiveSelf() ? 1 : 0;

@@ -14,8 +14,9 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "services/data_manager.h"
 
-class Bell final : public Component {
+class Bell final : public Component, public FollowsSavedFlags {
 public:
     static constexpr int kChord[3] = {75, 76, 77};  // the peal's chord, all three at once
 
@@ -46,6 +47,8 @@ public:
 
     void OnFirstFrame() override;
     void OnPointerClick() override;
+    // Pealed before the save (the lamps' rail shows, the glow is gone): every lamp is lit again.
+    void AfterLoad() override;
 
 private:
     int LampsLit() const;

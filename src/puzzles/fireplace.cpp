@@ -11,6 +11,7 @@ void FramePiece::OnPointerClick() {
 
 Routine FramePiece::Fire() {
     GameManager& gm = game::Controller();
+    gm.DropSelection();  // the matches are kept for the burner, back in their slot
     gm.nowPosition = "Work";
     gm.ScreenArrowNone();
     game::PlaySoundUnlessNone(sfxNumber1);
@@ -59,6 +60,7 @@ void Firewood::OnPointerClick() {
     if (!InItsView() || !Holding(itemString) || fire->ActiveSelf()) return;
     game::PlaySoundUnlessNone(sfxNumber);
     fire->Show();
+    game::Controller().DropSelection();  // the matches are kept, back in their slot
 }
 
 // ---- Santa's body -------------------------------------------------------------------------------
@@ -90,6 +92,7 @@ void SantaCross::OnPointerClick() {
     if (Holding(itemString[0]) && !fire->ActiveSelf()) {
         game::PlaySound(kLightSound);
         fire->Show();
+        game::Controller().DropSelection();  // the matches are kept, back in their slot
     } else if (Holding(itemString[1])) {
         game::Controller().useItem();
         game::PlaySound(kPlaceSound);

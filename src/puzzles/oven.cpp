@@ -35,6 +35,23 @@ void Draw(const ObjectList& numbers, unsigned pattern) {
 
 void OvenLever::OnFirstFrame() { game::NullIfEmpty(nowPosition); }
 
+void OvenLever::AfterLoad() {
+    if (!turkeys[2]->ActiveSelf()) return;
+    const int before = ReturnNumber();
+    ShowEach(clearOnNumber);
+    HideEach(clearOffNumber);
+    ChangeNumberNone(timeNumber1);
+    ChangeNumberNone(timeNumber2);
+    ChangeNumber(timeNumber3, 0);
+    // The temperature lever turns as far as the steps from the display it had to the one drawn (the
+    // time lever ran back to where it started).
+    if (temperature) {
+        const int steps = ((ReturnNumber() - before) / 10 % 10 + 10) % 10;
+        const Vec3 at = Object().LocalEuler();
+        Object().SetLocalEuler({at.x, at.y, at.z + float(steps) * rotateZ});
+    }
+}
+
 int OvenLever::ReturnNumber(const ObjectList& numbers) {
     unsigned pattern = 0;
     for (int k = 0; k < 7; ++k)

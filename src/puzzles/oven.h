@@ -14,8 +14,9 @@
 #include "behaviours/actions.h"
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "services/data_manager.h"
 
-class OvenLever final : public Component {
+class OvenLever final : public Component, public FollowsSavedFlags {
 public:
     bool temperature = false;  // this lever sets the temperature
     bool time = false;         // this lever sets the time (when temperature is not set)
@@ -47,6 +48,10 @@ public:
 
     void OnFirstFrame() override;
     void OnPointerClick() override;
+    // Cooked before the save (the roasted turkey shows): the displays read as the cooking left them,
+    // the temperature it asked for and the time run down to 0, and the temperature lever stands
+    // turned as far as that.
+    void AfterLoad() override;
 
     // A digit's value by the drawing table; blank or any pattern not in it reads 0.
     static int ReturnNumber(const ObjectList& numbers);

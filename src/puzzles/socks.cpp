@@ -24,6 +24,10 @@ float SocksPuzzle::Place(const GameObject& sock) const {
     return best;
 }
 
+void SocksPuzzle::AfterLoad() {
+    if (knifeMask->ActiveSelf()) ShowEach(level);
+}
+
 int SocksPuzzle::ReturnLevel() const {
     int lit = 0;
     for (const auto& candle : level) lit += candle->ActiveSelf() ? 1 : 0;

@@ -12,8 +12,9 @@
 #include "behaviours/actions.h"
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "services/data_manager.h"
 
-class SocksPuzzle final : public Component {
+class SocksPuzzle final : public Component, public FollowsSavedFlags {
 public:
     std::optional<std::string> nowPosition;
     bool answer = false;          // this is the right stocking
@@ -40,6 +41,8 @@ public:
 
     void OnFirstFrame() override;
     void OnPointerClick() override;
+    // Won before the save (the mask over the knife shows): every candle burns again.
+    void AfterLoad() override;
 
     int ReturnLevel() const;
 

@@ -15,10 +15,18 @@ void ChristmasTreeOrnament::OnPointerClick() {
     }
 }
 
-void ChristmasTreeOrnament::ClearCheck() {
+bool ChristmasTreeOrnament::Dressed() const {
     for (const Ref<GameObject>& o : answers)
-        if (!o->ActiveSelf()) return;
-    StartRoutine("Clear", Clear());
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
+void ChristmasTreeOrnament::AfterLoad() {
+    if (Dressed()) antiClick->Show();
+}
+
+void ChristmasTreeOrnament::ClearCheck() {
+    if (Dressed()) StartRoutine("Clear", Clear());
 }
 
 Routine ChristmasTreeOrnament::Clear() {

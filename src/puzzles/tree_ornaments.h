@@ -11,8 +11,9 @@
 #include "platform/routine.h"
 #include "platform/scene_object.h"
 #include "puzzles/view_component.h"
+#include "services/data_manager.h"
 
-class ChristmasTreeOrnament final : public ViewComponent {
+class ChristmasTreeOrnament final : public ViewComponent, public FollowsSavedFlags {
 public:
     SceneList<std::string> itemStrings;       // the ornament items
     SceneList<Ref<GameObject>> ornaments;     // the ornament hung for each item, index for index
@@ -43,8 +44,11 @@ public:
     static constexpr int kHangSound = 5, kBounceSound = 81, kSolvedClock = 11;
 
     void OnPointerClick() override;
+    // Dressed before the save (every answer hangs): the cover over the hooks is back.
+    void AfterLoad() override;
 
 private:
+    bool Dressed() const;  // every ornament of the answer hangs
     void ClearCheck();
     Routine Clear();
     Routine DropBox(int boxNumber);

@@ -10,6 +10,8 @@ void RoastedTurkey::OnPointerClick() {
 }
 
 Routine RoastedTurkey::CutTurkey() {
+    // The knife is kept, but this use of it is over: it goes back to its slot.
+    game::Controller().DropSelection();
     game::PlaySound(kCutSound);
     turkeys[0]->Hide();
     turkeys[1]->Show();

@@ -278,6 +278,13 @@ bool DataManager::LoadData(int nowSlot) {
     restore("objectActive0", onOffObjects0, gameData.objectActive0);
     restore("objectActive1", onOffObjects1, gameData.objectActive1);
     restore("objectActive2", onOffObjects2, gameData.objectActive2);
+    // By index: the list may grow under an AfterLoad, and a destroyed component's entry reads null.
+    // A content fault in one is one diagnostic; the load goes on to the end.
+    Engine& engine = Object().GetScene().GetEngine();
+    const std::vector<Component*>& components = Object().GetScene().ComponentsInCreationOrder();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* follower = dynamic_cast<FollowsSavedFlags*>(components[i]))
+            engine.Guard(*components[i], [&] { follower->AfterLoad(); });
 
     const float y = gameData.cameraPositionY;
     if (y > -500 && y < 500) {

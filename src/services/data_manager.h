@@ -22,6 +22,18 @@
 #include "platform/slider.h"
 #include "services/save_records.h"
 
+// A component whose finished look is not itself saved but follows from flags that are: a load,
+// once every saved flag is back, calls AfterLoad on each such component of the scene, shown or not,
+// so that a puzzle solved before the save looks solved again. Only what the flags say is drawn: a
+// save made before the puzzle was solved leaves the scene's own arrangement as it is.
+class FollowsSavedFlags {
+public:
+    virtual void AfterLoad() = 0;
+
+protected:
+    ~FollowsSavedFlags() = default;
+};
+
 class DataManager final : public Component {
 public:
     // The DataManager in use: the most recently created one.

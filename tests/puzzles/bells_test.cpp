@@ -48,6 +48,30 @@ struct Bells : PuzzleStage {
     }
 };
 
+TEST(Bell, ALoadLightsEveryLampOnlyOnceTheBellsHavePealed) {
+    struct Row {
+        bool rail, glow;        // the saved flags: the lamps' rail, the glow the peal hides
+        std::vector<int> rung;  // bells rung before the save
+        const char* loaded;     // the lamps after the load
+        const char* thenBell1;  // and after ringing the middle bell
+    };
+    const Row rows[] = {
+        {true, false, {}, "1111", "1111"},     // pealed: lit, and a bell only swings
+        {true, true, {0, 2}, "1100", "1110"},  // half way: the progress goes on
+        {false, true, {}, "0000", "0000"},     // before the ruby: dark and not live
+    };
+    for (const Row& row : rows) {
+        Bells bells;
+        if (!row.rail) bells.Obj("/Bells/Rail").Hide();
+        if (!row.glow) bells.Obj("/Bells/Glow").Hide();
+        for (int bell : row.rung) bells.Ring(bell);
+        fixtures::SaveAndLoad();
+        EXPECT_EQ(bells.Lamps(), row.loaded) << row.loaded;
+        bells.Ring(1);
+        EXPECT_EQ(bells.Lamps(), row.thenBell1) << row.loaded;
+    }
+}
+
 TEST(Bell, LampsFollowTheOrderAndAWrongBellPutsThemOut) {
     struct Row {
         std::vector<int> rung;

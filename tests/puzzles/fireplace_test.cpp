@@ -69,6 +69,7 @@ TEST(FramePiece, TheMatchesOnTheFramePieceBringSantaDownTheChimneyOnce) {
     EXPECT_EQ(s.Clock(), 10);
     EXPECT_EQ(s.Sounds(), std::vector<int>{19});
     EXPECT_NE(s.SlotOf("Key"), -1) << "the matches are kept";
+    EXPECT_EQ(s.inv().inventorySelectString, std::nullopt) << "but back in their slot";
 
     s.game.Advance(1 + 1.5 + 0.5 + 0.02);
     EXPECT_NEAR(wall0.LocalScale().x, 1.5f, 1e-3);
@@ -152,6 +153,10 @@ TEST(SantaCross, LightsTakesTheBeakerAndBoilsItOnceBothAreThere) {
         if (step.item && std::string(step.item) == "Bell") {
             EXPECT_EQ(s.SlotOf("Bell"), -1);
         }
+        if (step.sounds == std::vector<int>{56}) {  // lit: the matches kept, back in their slot
+            EXPECT_NE(s.SlotOf("Key"), -1);
+            EXPECT_EQ(s.inv().inventorySelectString, std::nullopt);
+        }
         s.game.Step();
     }
 }
@@ -167,6 +172,7 @@ TEST(Firewood, LightsWithItsItemOnce) {
     EXPECT_TRUE(s.Shown(H("LogFire")));
     EXPECT_EQ(s.Sounds(), std::vector<int>{19});
     EXPECT_NE(s.SlotOf("Key"), -1);
+    EXPECT_EQ(s.inv().inventorySelectString, std::nullopt) << "kept, but back in its slot";
 }
 
 TEST(SantaWaterSmoke, RisesGrowsFadesAndGoesOnlyTheFirstTime) {

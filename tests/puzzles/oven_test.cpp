@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,26 @@ TEST(OvenLever, ALeverJamsWithTheDoorOpenOrTheOvenEmptyAndDoesNothingWhileTheFir
         EXPECT_NEAR(oven.Obj("TempLever").LocalEuler().z, 0, 1e-2) << "back where it was";
         EXPECT_TRUE(oven.Obj("TempLever").ColliderEnabled());
         EXPECT_EQ(oven.game.log().DebugLines().size(), notes) << "no solution test after a jam";
+    }
+}
+
+TEST(OvenLever, ALoadDrawsTheDisplaysAsTheCookingLeftThemOnlyOnceTheTurkeyIsRoasted) {
+    for (bool roasted : {true, false}) {
+        Oven oven;
+        if (roasted) {  // a fresh start on a save made after the cooking: the displays as the scene has them
+            oven.Obj("Raw").Hide();
+            oven.Obj("Roasted").Show();
+        } else {  // not cooked yet: whatever the levers show stays
+            for (int i = 0; i < 5; ++i) oven.Step("Temp");
+            oven.Step("Time");
+        }
+        fixtures::SaveAndLoad();
+        EXPECT_EQ(oven.Display("Temp"), roasted ? 180 : 150) << roasted;
+        EXPECT_EQ(oven.Display("Time"), roasted ? 0 : 30) << roasted;
+        EXPECT_FALSE(oven.Obj("AntiClick").ActiveSelf()) << "no second cooking";
+        // 100 to 180 or five steps played: turned -15 a step either way; the time lever back at rest
+        EXPECT_NEAR(std::remainder(oven.Obj("TempLever").LocalEuler().z, 360.0f), roasted ? -120 : -75, 1e-2) << roasted;
+        EXPECT_NEAR(std::remainder(oven.Obj("TimeLever").LocalEuler().z, 360.0f), roasted ? 0 : -15, 1e-2) << roasted;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../core/controller_fixture.h"
+#include "services/data_manager.h"
 
 constexpr int kPuzzleSounds = 90;
 
@@ -71,6 +72,14 @@ inline HeadlessGame PuzzleGameFor(const std::string& roots) {
 }
 
 namespace fixtures {
+
+// The progress written and read straight back, as a game continued after a restart reads it. The
+// stage saves only its box, so the flags stand as the test set them, and what changes is what the
+// load redraws from them.
+inline void SaveAndLoad() {
+    ASSERT_TRUE(DataManager::Instance().SaveData(1));
+    ASSERT_TRUE(DataManager::Instance().LoadData(1));
+}
 
 // The stage's game for a test that holds it bare: loaded, its first frame run, the position set
 // (null leaves the overview).

@@ -126,6 +126,40 @@ TEST(SocksPuzzle, AMissPutsTheCandlesOutAndShufflesAndTheNextClickBeginsAgain) {
     EXPECT_EQ(socks.Candles(), "1000");
 }
 
+TEST(SocksPuzzle, ALoadLightsEveryCandleOnlyOnceTheGameWasWon) {
+    struct Row {
+        bool won;
+        int rounds;  // right picks made before the save
+        const char* candles;
+    };
+    for (const Row& row : {Row{true, 0, "1111"}, Row{false, 0, "0000"}, Row{false, 2, "1100"}}) {
+        Socks socks;
+        if (row.won) {  // as a fresh start finds it: the knife shown, the candles as the scene has them
+            socks.Obj("SockM/Finger").Hide();
+            socks.Obj("SockM/Knife").Show();
+            socks.Obj("SockM/Mask").Show();
+        }
+        if (row.rounds) socks.Click("SockM");
+        for (int round = 0; round + 1 < row.rounds; ++round) {
+            socks.Shuffle(round);
+            socks.Click("SockM");
+        }
+        fixtures::SaveAndLoad();
+        EXPECT_EQ(socks.Candles(), row.candles) << row.won << " " << row.rounds;
+    }
+}
+
+TEST(SocksPuzzle, AStockingWithoutItsMaskCostsALoadOneDiagnosticAndNothingElse) {
+    std::string json = SocksJson();
+    const std::string mask = R"(, "knifeMask": "/Mantel/SockM/Mask")";
+    json.erase(json.find(mask), mask.size());  // the left stocking's only
+    HeadlessGame game = fixtures::PuzzleGame(json, "Socks");
+    game.Object("/Mantel/SockM/Mask").Show();
+    fixtures::SaveAndLoad();
+    EXPECT_EQ(game.log().Diagnostics().size(), 1u);
+    EXPECT_TRUE(game.Object("/Mantel/C4").ActiveSelf()) << "the other stockings still light the candles";
+}
+
 TEST(SocksPuzzle, TheFourthRightPickShowsTheKnifeWithoutAnotherShuffle) {
     Socks socks;
     socks.Click("SockL");

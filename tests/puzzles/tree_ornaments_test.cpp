@@ -113,3 +113,16 @@ TEST(ChristmasTreeOrnament, TheFourthOrnamentTurnsTheReindeerDropsThePresentsAnd
     EXPECT_TRUE(s.Saved());
     EXPECT_TRUE(s.Shown("/Tree/Anti")) << "the tree's own collider stays covered";
 }
+
+TEST(ChristmasTreeOrnament, ALoadCoversTheHooksOnlyOnceEveryAnswerHangs) {
+    for (const char* hung : {"11110", "11101", "00000"}) {
+        PuzzleStage tree(TreeScene(), "Christmas Tree");
+        const char* names[] = {"Hung0", "Hung1", "Hung2", "Hung3", "Extra"};
+        for (int i = 0; i < 5; ++i)
+            if (hung[i] == '1') tree.Obj(std::string("/Tree/") + names[i]).Show();
+        fixtures::SaveAndLoad();
+        EXPECT_EQ(tree.Shown("/Tree/Anti"), std::string(hung).substr(0, 4) == "1111") << hung;
+        EXPECT_EQ(HungNow(tree), hung) << "a load hangs nothing itself";
+        EXPECT_EQ(tree.gm().nowPosition, "Christmas Tree") << "and starts no dressing sequence";
+    }
+}

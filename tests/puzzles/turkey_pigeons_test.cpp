@@ -60,6 +60,7 @@ TEST(RoastedTurkey, TheKnifeOpensTheTurkeyOnceAndThePigeonSlidesOutBeforeTheSeed
         EXPECT_EQ(s.Shown("/Oven/Whole"), !row.cut);
         if (!row.cut) continue;
         EXPECT_NE(s.SlotOf("Key"), -1) << "the knife is kept";
+        EXPECT_EQ(s.inv().inventorySelectString, std::nullopt) << "but back in its slot";
         EXPECT_EQ(s.Sounds(), std::vector<int>{5});
         s.game.Advance(0.55);
         EXPECT_TRUE(s.Shown("/Oven/Anchor/Pigeon"));

@@ -75,7 +75,7 @@ STOPS = [
     Stop('a guest-book save in the first act', ['expect item Photo piece 3', 'expect position none'], 0, 1,
          ['Knife', 'Photo piece 1', 'Photo piece 4', 'Photo piece 2', 'Bottle of water', 'Photo piece 3'],
          TO_WALL3, guest=True),
-    # Once the levers are seen to do nothing more: a load does not restore their displays.
+    # Once the levers are seen to do nothing more; the load then draws their displays as the cooking left them.
     Stop('the cooking\'s save', ['# ---- 14. the oven at 180 and 120: the turkey roasts  (from oven.txt)', 'expect saved now',
                                  'expect shown /Cabin/Wall3Anchor/Wall3/OvenPanelFace/TempT/TempT_3', 'expect position none'],
          1, 1, ['Knife', 'Matches', 'Empty glass', 'Bottle of water', 'Cheese'], TO_WALL3),

@@ -7,13 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace {
-
-int16_t To16Bit(float sample) {
+int16_t AudioClip::To16Bit(float sample) {
     return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
 }
-
-}  // namespace
 
 void AudioClip::StoreAs16Bit() {
     pcm16.resize(samples.size());
@@ -53,7 +49,7 @@ std::vector<int16_t> AudioClip::Pcm16() const {
     if (packed.Frames() > 0) return packed.DecodeAll();
     if (!pcm16.empty()) return pcm16;
     std::vector<int16_t> out(samples.size());
-    std::transform(samples.begin(), samples.end(), out.begin(), To16Bit);
+    std::transform(samples.begin(), samples.end(), out.begin(), &AudioClip::To16Bit);
     return out;
 }
 

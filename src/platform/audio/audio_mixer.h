@@ -59,6 +59,8 @@ struct AudioClip {
     }
     // Moves samples into pcm16.
     void StoreAs16Bit();
+    // One sample as pcm16 holds it.
+    static int16_t To16Bit(float sample);
     // Moves pcm16 into packed when the clip is at least a block long and packing makes it smaller;
     // otherwise leaves it as it is. Does not wait on `ready`: the synthesiser calls it before.
     void Pack();

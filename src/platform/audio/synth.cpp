@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -248,7 +249,7 @@ ClipPtr Synthesise(const json& description, const std::string& name, int sampleR
         const uint64_t seed = HashName(name);
         if (description.is_object() && description.contains("tracks")) {
             auto plan = PlanMusic(ParseMusic(description, seed), sr);
-            for (size_t t = 0; t < plan->tracks.size(); ++t) RenderTrack(*plan, t);
+            for (size_t t = 0; t < plan->trackCount; ++t) RenderTrack(*plan, t);
             for (size_t b = 0; b < plan->beds.size(); ++b) RenderBed(*plan, b);
             return MakeClip(name, sr, MixMusic(*plan));
         }
@@ -301,18 +302,19 @@ struct LibrarySynthesis::State {
 
 void LibrarySynthesis::State::Run() {
     const int sr = sampleRate;
-    // Music is planned here and rendered track by track, so one long piece does not keep a single
-    // worker busy while the others wait for it. Pieces come first, lowest number first (the first
-    // piece is what a game plays first), each mixed as soon as its last part is done; then sounds,
-    // longest first.
+    // Music is planned here and rendered part by part, each track mixed in as soon as it is done, so
+    // a piece holds one track's frames at a time rather than all of them (the synthesis' peak
+    // memory at start-up). Its parts go one at a time and in order on whichever worker is free
+    // (a track must be mixed in after the one before it), pieces lowest number first (the first
+    // piece is what a game plays first); the other workers make the sounds meanwhile, longest
+    // first.
     struct Job {
         enum class Kind { Sound, Track, Bed } kind;
         size_t entry, part;
         double cost;
     };
-    std::vector<Job> jobs;
+    std::vector<Job> music;
     std::vector<Job> sounds;
-    std::vector<std::atomic<int>> partsLeft(entries.size());
     std::vector<char> published(entries.size(), 0);  // not vector<bool>: workers write neighbours
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
@@ -328,18 +330,10 @@ void LibrarySynthesis::State::Run() {
             e.error = x.what();
             continue;
         }
-        size_t first = jobs.size();
-        for (size_t t = 0; t < e.plan->tracks.size(); ++t)
-            jobs.push_back({Job::Kind::Track, i, t, TrackCost(*e.plan, t)});
-        for (size_t b = 0; b < e.plan->beds.size(); ++b)
-            jobs.push_back({Job::Kind::Bed, i, b,
-                            4.0 * e.plan->loopSeconds * e.plan->music.beds[b].sound.layers.size()});
-        std::stable_sort(jobs.begin() + std::ptrdiff_t(first), jobs.end(),
-                         [](const Job& a, const Job& b) { return a.cost > b.cost; });
-        partsLeft[i] = int(jobs.size() - first);
+        for (size_t t = 0; t < e.plan->trackCount; ++t) music.push_back({Job::Kind::Track, i, t, 0});
+        for (size_t b = 0; b < e.plan->beds.size(); ++b) music.push_back({Job::Kind::Bed, i, b, 0});
     }
     std::stable_sort(sounds.begin(), sounds.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
-    for (const Job& j : sounds) jobs.push_back(j);
 
     std::mutex errorLock;
     auto fail = [&](Entry& e, const std::string& what) {
@@ -350,7 +344,12 @@ void LibrarySynthesis::State::Run() {
         Entry& e = entries[i];
         if (!e.plan->failed) {
             try {
-                e.clip = MakeClip(e.name, sr, MixMusic(*e.plan));
+                auto clip = std::make_shared<AudioClip>();
+                clip->name = e.name;
+                clip->sampleRate = sr;
+                clip->channels = e.plan->music.channels;
+                clip->pcm16 = MixMusic16(*e.plan);
+                e.clip = std::move(clip);
             } catch (const std::exception& x) {
                 fail(e, std::string("could not be rendered: ") + x.what());
             }
@@ -359,17 +358,9 @@ void LibrarySynthesis::State::Run() {
         Publish(i);
         published[i] = true;  // each entry is published by exactly one worker
     };
-    RunParallel(jobs.size(), threads, [&](size_t k) {
-        const Job& job = jobs[k];
+    auto runMusic = [&](size_t k) {
+        const Job& job = music[k];
         Entry& e = entries[job.entry];
-        if (job.kind == Job::Kind::Sound) {
-            std::string error;
-            e.clip = Synthesise(e.description, e.name, sr, &error);
-            if (!error.empty()) fail(e, error);
-            Publish(job.entry);
-            published[job.entry] = true;
-            return;
-        }
         if (!e.plan->failed) {
             try {
                 if (job.kind == Job::Kind::Track) RenderTrack(*e.plan, job.part);
@@ -379,7 +370,44 @@ void LibrarySynthesis::State::Run() {
                 fail(e, std::string("could not be rendered: ") + x.what());
             }
         }
-        if (partsLeft[job.entry].fetch_sub(1) == 1) mix(job.entry);
+        if (k + 1 == music.size() || music[k + 1].entry != job.entry) mix(job.entry);
+    };
+    auto runSound = [&](const Job& job) {
+        Entry& e = entries[job.entry];
+        std::string error;
+        e.clip = Synthesise(e.description, e.name, sr, &error);
+        if (!error.empty()) fail(e, error);
+        Publish(job.entry);
+        published[job.entry] = true;
+    };
+    std::mutex lane;
+    size_t nextMusic = 0;
+    bool musicBusy = false;
+    std::atomic<size_t> nextSound{0};
+    RunParallel(size_t(threads), threads, [&](size_t) {
+        for (;;) {
+            std::optional<size_t> part;
+            {
+                std::lock_guard<std::mutex> hold(lane);
+                if (!musicBusy && nextMusic < music.size()) {
+                    part = nextMusic++;
+                    musicBusy = true;
+                }
+            }
+            if (part) {
+                runMusic(*part);
+                std::lock_guard<std::mutex> hold(lane);
+                musicBusy = false;
+                continue;
+            }
+            if (size_t k = nextSound.fetch_add(1); k < sounds.size()) {
+                runSound(sounds[k]);
+                continue;
+            }
+            // Only music left: the worker making it goes on with the rest.
+            std::lock_guard<std::mutex> hold(lane);
+            if (musicBusy || nextMusic == music.size()) return;
+        }
     });
     for (size_t i = 0; i < entries.size(); ++i)
         if (!published[i]) Publish(i);
@@ -411,6 +439,7 @@ LibrarySynthesis::LibrarySynthesis(const std::filesystem::path& audioDir, ClipLi
         // Clips still being made are waited for only where a component needs them; the first
         // pictures on screen matter more.
         LowerThisThreadsPriority();
+        NameThisThread("hm-synth");  // and its helpers, which inherit the name
         shared->Run();
 #ifdef __GLIBC__
         // The tracks' scratch buffers (tens of MB) go back to the system instead of waiting in the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/synth_render.h"
 
 namespace synth {
@@ -110,33 +111,52 @@ std::unique_ptr<MusicPlan> PlanMusic(Music music, int sr) {
     if (work > kMaxMusicWork)
         throw SynthError("tracks: too much to render (" + FormatNumber(work) +
                          " layer-seconds of notes, at most " + FormatNumber(kMaxMusicWork) + ")");
-    plan->tracks.resize(m.tracks.size());
+    plan->trackCount = m.tracks.size();
     plan->beds.resize(m.beds.size(), Buffer(1, 0));
     return plan;
 }
 
-// A rough measure of a track's rendering work, so the longest jobs start first.
-double TrackCost(const MusicPlan& plan, size_t ti) {
-    const Track& t = plan.music.tracks[ti];
-    const Instrument& inst = plan.music.instruments[t.instrument];
-    double perSecond = 0, seconds = 0;
-    for (const Layer& l : inst.layers)
-        perSecond += l.repeat.count * (l.unison + static_cast<double>(l.partials.size()) +
-                                       0.5 * l.filters.size() + 0.7 * l.formants.size() + 1);
-    for (const NoteEvent& n : t.notes)
-        seconds += std::max<size_t>(1, n.midi.size()) *
-                   (plan.tempo->Seconds(n.beat + n.beats) - plan.tempo->Seconds(n.beat) + 1);
-    return perSecond * seconds + static_cast<double>(plan.total) / plan.sampleRate;
+namespace {
+
+// Where the mix starts: an empty loop, and the reverb's feed when there is a reverb.
+void StartMix(MusicPlan& plan) {
+    if (plan.mix) return;
+    plan.mix.emplace(plan.music.channels, plan.loop);
+    plan.send.assign(plan.music.reverb.Active() ? plan.total : 0, 0.0f);
 }
 
+// One rendered track into the mix: panned, folded onto the loop's start where it rings past the
+// loop, and into the reverb's feed.
+void MixTrack(MusicPlan& plan, size_t ti, const std::vector<float>& track) {
+    const Music& m = plan.music;
+    const long total = plan.total, loop = plan.loop;
+    StartMix(plan);
+    Buffer& out = *plan.mix;
+    const Track& t = m.tracks[ti];
+    const float dry = m.reverb.Active() ? 1 - static_cast<float>(m.reverb.mix) : 1.0f;
+    const double angle = (t.pan + 1) * kPi / 4;
+    const float g = dry * static_cast<float>(t.gain);
+    const float gl = out.channels == 1 ? g : g * static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
+    const float gr = g * static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
+    for (long begin = 0; begin < total; begin += loop) {
+        const long n = std::min(loop, total - begin);
+        const float* from = track.data() + begin;
+        if (out.channels == 1) AddScaled(out.samples.data(), from, gl, n);
+        else AddPanned(out.samples.data(), from, gl, gr, n);
+    }
+    if (!plan.send.empty()) AddScaled(plan.send.data(), track.data(), static_cast<float>(t.gain * t.send), total);
+}
+
+}  // namespace
+
 void RenderTrack(MusicPlan& plan, size_t ti) {
+    if (ti != plan.tracksMixed) throw SynthError("tracks: rendered out of order");
     const Music& m = plan.music;
     const TempoMap& tempo = *plan.tempo;
     const int sr = plan.sampleRate;
     const Track& t = m.tracks[ti];
     const Instrument& inst = m.instruments[t.instrument];
-    std::vector<float>& track = plan.tracks[ti];
-    track.assign(plan.total, 0.0f);
+    std::vector<float> track(plan.total, 0.0f);
     Scratch scratch;
     Rng human(Mix(m.seed, 500 + ti));
     for (size_t ni = 0; ni < t.notes.size(); ++ni) {
@@ -165,6 +185,8 @@ void RenderTrack(MusicPlan& plan, size_t ti) {
         }
     }
     ApplyEffects(t.fx, track.data(), plan.total, sr, static_cast<double>(plan.total) / sr);
+    MixTrack(plan, ti, track);
+    ++plan.tracksMixed;
 }
 
 // A bed is rendered for one period (a whole number of periods fill the loop) plus a little more,
@@ -197,8 +219,9 @@ namespace {
 
 // Doubles the rate of a loop with a windowed-sinc half-band filter: the even output frames are the
 // input frames, the odd ones are interpolated from 16 on each side. Indices wrap, as for a loop,
-// so the result joins its own start as smoothly as the input did.
-Buffer UpsampleTwice(const Buffer& in) {
+// so the result joins its own start as smoothly as the input did. Each output sample goes to
+// put(index, value), index counting interleaved samples of the doubled loop, channel by channel.
+template <class Put> void UpsampleTwice(const Buffer& in, Put&& put) {
     constexpr int kTaps = 16;
     static const std::array<float, kTaps> taps = [] {
         std::array<double, kTaps> h{};
@@ -216,11 +239,10 @@ Buffer UpsampleTwice(const Buffer& in) {
     }();
     const long n = in.frames;
     const int ch = in.channels;
-    Buffer out(ch, 2 * n);
     if (n <= 2 * kTaps) {  // too short to filter: repeat each frame
         for (long i = 0; i < 2 * n; ++i)
-            for (int c = 0; c < ch; ++c) out.samples[i * ch + c] = in.samples[(i / 2) * ch + c];
-        return out;
+            for (int c = 0; c < ch; ++c) put(size_t(i * ch + c), in.samples[(i / 2) * ch + c]);
+        return;
     }
     // One channel with kTaps frames of wrap before and after it, and room to finish a whole block.
     const long blocks = (n + kBlock - 1) / kBlock;
@@ -246,44 +268,26 @@ Buffer UpsampleTwice(const Buffer& in) {
             const long count = std::min<long>(kBlock, n - b * kBlock);
             for (long j = 0; j < count; ++j) {
                 const long i = b * kBlock + j;
-                out.samples[(2 * i) * ch + c] = at[j];
-                out.samples[(2 * i + 1) * ch + c] = odd[j];
+                put(size_t((2 * i) * ch + c), at[j]);
+                put(size_t((2 * i + 1) * ch + c), odd[j]);
             }
         }
     }
-    return out;
 }
 
-}  // namespace
-
-// Joins the rendered parts: pan, reverb, fold the overhang onto the start, beds, wobble, level.
-Buffer MixMusic(MusicPlan& plan) {
+// Everything up to the level: the parts mixed, reverberated, with the beds and the wobble, at the
+// rate the parts were rendered at.
+Buffer MixLoop(MusicPlan& plan) {
     const Music& m = plan.music;
     const int sr = plan.sampleRate;
     const long total = plan.total, loop = plan.loop;
-    // Everything that sounds past the loop end is folded back onto the start as it is mixed.
-    Buffer out(m.channels, loop);
-    std::vector<float> send(m.reverb.Active() ? total : 0, 0.0f);
-    const float dry = m.reverb.Active() ? 1 - static_cast<float>(m.reverb.mix) : 1.0f;
-    for (size_t ti = 0; ti < m.tracks.size(); ++ti) {
-        const Track& t = m.tracks[ti];
-        std::vector<float>& track = plan.tracks[ti];
-        const double angle = (t.pan + 1) * kPi / 4;
-        const float g = dry * static_cast<float>(t.gain);
-        const float gl =
-            out.channels == 1 ? g : g * static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
-        const float gr = g * static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
-        for (long begin = 0; begin < total; begin += loop) {
-            const long n = std::min(loop, total - begin);
-            const float* from = track.data() + begin;
-            if (out.channels == 1) AddScaled(out.samples.data(), from, gl, n);
-            else AddPanned(out.samples.data(), from, gl, gr, n);
-        }
-        if (!send.empty()) AddScaled(send.data(), track.data(), static_cast<float>(t.gain * t.send), total);
-        std::vector<float>().swap(track);  // done with it
-    }
-    if (!send.empty())
-        AddReverbFolded(m.reverb, send.data(), total, out, static_cast<float>(m.reverb.mix), sr);
+    if (plan.tracksMixed != plan.trackCount) throw SynthError("tracks: not all rendered");
+    StartMix(plan);
+    Buffer out = std::move(*plan.mix);
+    plan.mix.reset();
+    if (!plan.send.empty())
+        AddReverbFolded(m.reverb, plan.send.data(), total, out, static_cast<float>(m.reverb.mix), sr);
+    std::vector<float>().swap(plan.send);
 
     // Beds, repeated period after period. When the loop is a few frames longer than its whole
     // periods, the last period replays its final frames to fill them.
@@ -328,9 +332,42 @@ Buffer MixMusic(MusicPlan& plan) {
         }
     }
     BlockDc(out, sr, true);
-    if (plan.outputRate == 2 * sr) out = UpsampleTwice(out);
-    Normalise(out, m.peakDb);
     return out;
+}
+
+}  // namespace
+
+Buffer MixMusic(MusicPlan& plan) {
+    Buffer out = MixLoop(plan);
+    if (plan.outputRate == 2 * plan.sampleRate) {
+        Buffer twice(out.channels, 2 * out.frames);
+        UpsampleTwice(out, [&twice](size_t i, float v) { twice.samples[i] = v; });
+        out = std::move(twice);
+    }
+    Normalise(out, plan.music.peakDb);
+    return out;
+}
+
+std::vector<int16_t> MixMusic16(MusicPlan& plan) {
+    Buffer out = MixLoop(plan);
+    if (plan.outputRate != 2 * plan.sampleRate) {
+        Normalise(out, plan.music.peakDb);
+        std::vector<int16_t> pcm(out.samples.size());
+        std::transform(out.samples.begin(), out.samples.end(), pcm.begin(), &AudioClip::To16Bit);
+        return pcm;
+    }
+    // The doubled loop is never held as floats: a pass finds its peak, a second one makes it
+    // again, levels it as Normalise does and rounds it.
+    float peak = 0;
+    UpsampleTwice(out, [&peak](size_t, float v) { peak = std::max(peak, std::abs(v)); });
+    std::vector<int16_t> pcm(out.samples.size() * 2);
+    if (peak < 1e-9f) {
+        UpsampleTwice(out, [&pcm](size_t i, float v) { pcm[i] = AudioClip::To16Bit(v); });
+    } else {
+        const float g = static_cast<float>(std::pow(10.0, plan.music.peakDb / 20) / peak);
+        UpsampleTwice(out, [&pcm, g](size_t i, float v) { pcm[i] = AudioClip::To16Bit(v * g); });
+    }
+    return pcm;
 }
 
 }  // namespace synth

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/synth_model.h"
@@ -79,7 +81,10 @@ struct MusicPlan {
     double loopSeconds = 0;
     long loop = 0;                           // frames in the loop
     long total = 0;                          // frames rendered: the loop and everything that rings past it
-    std::vector<std::vector<float>> tracks;  // mono, total frames, effects applied
+    size_t trackCount = 0;
+    size_t tracksMixed = 0;                  // tracks are mixed in as they are rendered, in order
+    std::optional<Buffer> mix;               // the loop so far, dry; made with the first track
+    std::vector<float> send;                 // the reverb's feed so far, total frames
     std::vector<Buffer> beds;                // one period each, already looped onto itself
     std::atomic<bool> failed{false};         // a part could not be rendered: the piece is silent
 
@@ -88,9 +93,14 @@ struct MusicPlan {
 };
 
 std::unique_ptr<MusicPlan> PlanMusic(Music music, int sr);
-double TrackCost(const MusicPlan& plan, size_t ti);
+// Renders track ti and mixes it into the piece straight away, so that only one track's frames are
+// held at a time: the tracks of a piece must be rendered one at a time and in order (each sum is
+// then made in the same order as ever, and the piece comes out the same sample for sample).
 void RenderTrack(MusicPlan& plan, size_t ti);
 void RenderBed(MusicPlan& plan, size_t bi);
+// The finished piece, levelled; MixMusic16 the same at 16 bits as AudioClip::StoreAs16Bit would
+// make it, without the floats of a half-rate piece's doubled loop ever held whole.
 Buffer MixMusic(MusicPlan& plan);
+std::vector<int16_t> MixMusic16(MusicPlan& plan);
 
 }  // namespace synth

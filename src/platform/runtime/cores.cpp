@@ -4,6 +4,7 @@
 #include <thread>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,5 +25,15 @@ void LowerThisThreadsPriority() {
     // steps gives about a tenth of a core's share while the game's threads want the core.
     constexpr int kNice = 10;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice);
+#endif
+}
+
+void NameThisThread(const char* name) {
+#ifdef __linux__
+    char shortName[16] = {};
+    for (int i = 0; i < 15 && name[i]; ++i) shortName[i] = name[i];
+    pthread_setname_np(pthread_self(), shortName);
+#else
+    (void)name;
 #endif
 }

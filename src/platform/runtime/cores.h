@@ -8,3 +8,7 @@ int UsableCores();
 // that can wait, such as making the sound library, then takes only what the window and the
 // on-screen pictures leave of the cores. Best effort; nothing happens where it is not supported.
 void LowerThisThreadsPriority();
+
+// Names the calling thread (at most 15 characters are kept), so that a profiler or top's thread
+// view tells the workers apart. Best effort, like the above.
+void NameThisThread(const char* name);

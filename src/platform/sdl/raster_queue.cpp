@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/runtime/cores.h"
+
 RasterQueue::RasterQueue(int threads) {
     threads = std::max(1, threads);
     threads_ = threads;
     workers_.reserve(size_t(threads));
-    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this] {
+            NameThisThread("hm-raster");
+            Work();
+        });
 }
 
 RasterQueue::~RasterQueue() {

@@ -25,6 +25,10 @@ constexpr size_t kPrefetchShareNumerator = 3, kPrefetchShareDenominator = 4;
 // behind, close-ups closed) go, least recently drawn first, each picture's smallest raster kept as
 // its stand-in: returning there shows that at once and the sharp raster soon after.
 constexpr size_t kFarShareNumerator = 1, kFarShareDenominator = 2;
+// A picture near or on screen within the last kRecentlyNearFrames drawn frames (ten seconds of
+// motion) keeps its sharp rasters past half of the budget too: turning round the room passes every
+// wall (and what lies near the turn's ends) within seconds, and giving up their rasters as they go
+// behind would make them again on every turn.
 
 // A far picture's raster ahead is this many buckets below its scale: a quarter of it each way,
 // a sixteenth of the memory.
@@ -332,6 +336,11 @@ void SceneRenderer::DrawSprite(const DrawItem& item, const View& view) {
             r.priority = int(ahead);
         }
         if (!visible) return;
+        if (r.texture && p.flatBucket && software_ && p.flatPixel && FillFlat(*p.flatPixel, pic, pw, ph, colour)) {
+            r.lastDrawn = frame_;
+            ++stats_.drawn;
+            return;
+        }
         if (r.texture && p.flatBucket) {
             // Stretched edge to edge from the centres of the pixels it covers whole, so that
             // filtering never reads the cut last column or row.
@@ -542,6 +551,7 @@ void SceneRenderer::Quad(SDL_Texture* texture, const Affine& turned, float x0, f
                              at(x0, y1, uv.u0, uv.v1)};
     ++stats_.quads;
     if (a.uy == 0 && a.vx == 0) {
+        if (software_ && CopyOneToOne(texture, v[0], v[2], colour)) return;
         // Upright: SDL draws it as a filtered, clipped copy of a rectangle.
         static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
@@ -579,6 +589,57 @@ void SceneRenderer::Quad(SDL_Texture* texture, const Affine& turned, float x0, f
             SDL_RenderGeometry(renderer_, texture, polygon, n, indices, 3 * (n - 2));
         }
     }
+}
+
+// SDL's software renderer copies a rectangle of texels onto as many pixels with a plain blend,
+// but one scaled by any amount (a fraction of a pixel included) goes through its stretcher, and
+// one partly outside the window through a scratch surface made for every draw: several times the
+// cost, for a wall passing by on every frame of a turn. So an upright quad within half a pixel of
+// its texels' size, starting on a whole texel, is copied texel for pixel at the nearest whole
+// pixel. Mirrored quads are left to the geometry.
+bool SceneRenderer::CopyOneToOne(SDL_Texture* texture, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
+                                 uint32_t colour) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float sx0 = topLeft.tex_coord.x * float(tw), sy0 = topLeft.tex_coord.y * float(th);
+    const float sx1 = bottomRight.tex_coord.x * float(tw), sy1 = bottomRight.tex_coord.y * float(th);
+    const float dw = bottomRight.position.x - topLeft.position.x, dh = bottomRight.position.y - topLeft.position.y;
+    const float sw = sx1 - sx0, sh = sy1 - sy0;
+    if (!(sw > 0 && sh > 0 && dw > 0 && dh > 0)) return false;
+    if (std::abs(dw - sw) > 0.5f || std::abs(dh - sh) > 0.5f) return false;
+    constexpr float kWhole = 0.01f;
+    if (std::abs(sx0 - std::round(sx0)) > kWhole || std::abs(sy0 - std::round(sy0)) > kWhole) return false;
+    SDL_Rect src{int(std::round(sx0)), int(std::round(sy0)), 0, 0};
+    src.w = std::min(int(std::round(sx1)), tw) - src.x;
+    src.h = std::min(int(std::round(sy1)), th) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    const SDL_Rect dst{int(std::round(topLeft.position.x)), int(std::round(topLeft.position.y)), src.w, src.h};
+    SDL_SetTextureColorMod(texture, Uint8(colour >> 24), Uint8(colour >> 16), Uint8(colour >> 8));
+    SDL_SetTextureAlphaMod(texture, Uint8(colour));
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+// The software renderer stretches a flat picture's few pixels over the whole quad through a
+// scratch surface on every draw (a fade covers the window); an upright one is a filled rectangle
+// of its colour instead, which looks the same. `pixel` is the raster's, straight ARGB.
+bool SceneRenderer::FillFlat(uint32_t pixel, const Affine& a, float w, float h, uint32_t colour) {
+    if (std::abs(a.uy) > 1e-5f * std::abs(a.ux) || std::abs(a.vx) > 1e-5f * std::abs(a.vy)) return false;
+    auto times = [](uint32_t x, uint32_t y) { return Uint8((x * y + 127) / 255); };
+    const uint32_t alpha = times(pixel >> 24, colour & 0xFF);
+    if (alpha == 0) return true;
+    float x0 = a.ox, x1 = a.ox + w * a.ux, y0 = a.oy, y1 = a.oy + h * a.vy;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, times((pixel >> 16) & 0xFF, colour >> 24), times((pixel >> 8) & 0xFF, (colour >> 16) & 0xFF),
+                           times(pixel & 0xFF, (colour >> 8) & 0xFF), Uint8(alpha));
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 // SDL's software renderer samples turned triangles without filtering, so a small turned picture
@@ -825,11 +886,15 @@ void SceneRenderer::DropDistantDocuments() {
     }
 }
 
-void SceneRenderer::Evict() {
+void SceneRenderer::ReleaseFarRasters() {
+    Evict(true);
+}
+
+void SceneRenderer::Evict(bool still) {
     if (textureBytes_ <= budget_ / kFarShareDenominator * kFarShareNumerator) return;
     evictScratch_.clear();
     for (auto& [name, p] : pictures_) {
-        if (p.nearFrame == frame_) continue;
+        if (p.nearFrame == frame_ || (!still && frame_ - p.nearFrame < kRecentlyNearFrames)) continue;
         // The smallest whole raster stays as the picture's stand-in, unless it is a sharp one
         // (a screen seen only close, such as the title): then a small one is made on the way back.
         const Raster* standIn = nullptr;
@@ -931,6 +996,7 @@ void SceneRenderer::Finish(uint64_t ticket, Job& job) {
                 p->second.wholes.erase(asked);
                 p->second.flatBucket = job.flatBucket;
                 Raster& small = p->second.wholes[*job.flatBucket];
+                if (!job.raster.pixels.empty()) p->second.flatPixel = job.raster.pixels.front();
                 if (!small.texture) {
                     small.ticket = ticket;
                     slot = &small;

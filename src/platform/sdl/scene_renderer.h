@@ -21,6 +21,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 class Engine;
 
 // Draws the engine's scene into an SDL renderer, back to front in draw-list order.
@@ -55,10 +56,13 @@ class Engine;
 //   game's families the rest; one that is not installed is reported once ("assets: fonts: ...")
 //   and the game's draw the label. Until a changed label's new raster is ready, its last one stays.
 // - Textures not drawn in the current frame are evicted, least recently drawn first, once the
-//   resident textures pass the budget; past half of it, the sharp rasters of pictures that are not
-//   near already go, each picture's smallest raster staying as its stand-in when it is small (up
-//   to a megabyte; a picture that had only sharp ones is given a small one in their place). Uploading is the only
-//   raster work Draw does.
+//   resident textures pass the budget; past half of it, the sharp rasters of pictures that were not
+//   near in the last kRecentlyNearFrames drawn frames already go, each picture's smallest raster
+//   staying as its stand-in when it is small (up to a megabyte; a picture that had only sharp ones
+//   is given a small one in their place). Uploading is the only raster work Draw does.
+// - On SDL's software renderer an upright quad within half a pixel of its texels' size is copied
+//   texel for pixel at the nearest whole pixel, and an upright flat picture is a filled rectangle
+//   of its colour: both look the same as the filtered quad and skip the stretcher.
 // - A picture that cannot be loaded is reported once to the engine's diagnostics ("assets: ...")
 //   and draws nothing.
 // - The renderer is used from one thread (the one that owns the SDL renderer), and must be
@@ -68,6 +72,8 @@ public:
     static constexpr int kWholeRasterLimit = 4096;          // pixels a side of a whole-picture raster
     static constexpr int kTileSize = 1024;                  // pixels a side of a zoomed picture's tile
     static constexpr size_t kDefaultBudget = size_t(96) << 20;  // bytes of resident textures
+    // Drawn frames a picture keeps its sharp rasters after it was last near (see above).
+    static constexpr uint64_t kRecentlyNearFrames = 600;
 
     // workerThreads 0: the cores the process may run on (its CPU mask), at most 4.
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, int workerThreads = 0);
@@ -101,6 +107,11 @@ public:
     // unit) waits, 0 most urgent, or -1 when it is not waiting.
     void HoldRasters(bool held) { queue_.Hold(held); }
     int QueuedPriority(const std::string& image, float scale);
+
+    // For a screen that has been still a while: past half of the budget, the sharp rasters of the
+    // pictures not near in the last frame drawn go now, however recently they were (a turn round
+    // the room that has ended), as the rule above would once they had been away long enough.
+    void ReleaseFarRasters();
 
     void SetTextureBudget(size_t bytes) { budget_ = bytes; }
     size_t TextureBytes() const { return textureBytes_; }
@@ -153,6 +164,7 @@ private:
         // raster found it flat. Only small files are checked (flatChecked once it was).
         bool flatChecked = false;
         std::optional<int> flatBucket;
+        std::optional<uint32_t> flatPixel;  // its colour, ARGB as the raster holds it
         std::map<int, Raster> wholes;   // by scale bucket
         std::map<TileKey, Raster> tiles;
     };
@@ -223,6 +235,8 @@ private:
                   float y0, float x1, float y1, uint32_t colour);
     // The cached whole raster nearest to `bucket`, or null; `bucketOut` is its bucket.
     Raster* StandIn(Picture& p, int bucket, int& bucketOut);
+    bool FillFlat(uint32_t pixel, const Affine& a, float w, float h, uint32_t colour);
+    bool CopyOneToOne(SDL_Texture* texture, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, uint32_t colour);
     bool TurnFiltered(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
                       uint32_t colour, int textureWidth, int textureHeight);
     void Quad(SDL_Texture* texture, const Affine& a, float x0, float y0, float x1, float y1, UvRect uv,
@@ -241,7 +255,8 @@ private:
     void EndFrame();
     // Drops the parsed documents of pictures that were not near this frame and have no raster on its way.
     void DropDistantDocuments();
-    void Evict();
+    // `still`: what was near in the last frame drawn counts as near, however recently the rest was.
+    void Evict(bool still = false);
     void ForgetEmptyTiles();
     // 0xRRGGBBAA for the vertices, premultiplied when the renderer blends premultiplied textures.
     uint32_t VertexColour(Color c) const;

@@ -27,6 +27,7 @@ constexpr double kLeadRecoverySeconds = 10;  // without running dry, before the 
 constexpr int kMixBlock = 4096;            // frames per Render call
 constexpr float kMaxFrameSeconds = 0.1f;   // a stall does not teleport animations
 constexpr int kMaxWindowSide = 16384;
+constexpr double kStillSeconds = 10;       // without a frame drawn, before the walls passed go
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -541,13 +542,23 @@ void SdlBackend::Present(Engine& engine) {
     UpdateCursor(engine.PointerOverTarget());
     bool minimized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     SceneRenderer& scene = Drawing();
+    const uint64_t now = SDL_GetPerformanceCounter();
     if (!minimized && (redraw_ || scene.NeedsRedraw(engine, screen_.width_, screen_.height_))) {
         redraw_ = false;
         scene.Draw(engine, screen_.width_, screen_.height_);
         SDL_RenderPresent(renderer_);
+        lastDraw_ = now;
+        farReleased_ = false;
     }
     // A burst of rasterising just ended: what its buffers and parsing left free goes back.
     bool rastering = scene.Busy();
+    if (!farReleased_ && !rastering &&
+        double(now - lastDraw_) / double(SDL_GetPerformanceFrequency()) > kStillSeconds) {
+        // Still for a while: the walls a turn passed need not stay sharp.
+        scene.ReleaseFarRasters();
+        ReturnFreedMemory();
+        farReleased_ = true;
+    }
     if (rasteringBefore_ && !rastering) ReturnFreedMemory();
     rasteringBefore_ = rastering;
     // After the draw: the first one (fonts, first uploads) is slow, and the device starts only

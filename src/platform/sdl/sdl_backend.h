@@ -23,7 +23,8 @@
 //   The hand is the art's ui/cursor_hand.svg (64 units drawn at 32 pixels, the fingertip at (21, 3)),
 //   or the system's hand when that cannot be drawn.
 // - Present draws through SceneRenderer only when something changed (the renderer says so, or the
-//   window was exposed or resized), so a still screen costs next to nothing; in any case it then
+//   window was exposed or resized), so a still screen costs next to nothing; after 10 s without a
+//   frame drawn it lets the renderer give up the rasters a turn left behind; in any case it then
 //   sleeps until the display's next refresh is due (60 Hz when the display does not say), since
 //   vsync does not block on every system.
 // - Audio is stereo float at the mixer's rate (48 kHz), queued from the game thread: each Present tops the device's
@@ -143,6 +144,8 @@ private:
     InputQueue queue_;
     bool redraw_ = true;          // the window was exposed or resized since the last draw
     bool rasteringBefore_ = false;  // the scene renderer had work pending at the last Present
+    uint64_t lastDraw_ = 0;       // performance counter at the last frame drawn
+    bool farReleased_ = true;     // the scene renderer gave up what is far since that frame
 
     uint64_t lastPoll_ = 0;       // performance counter at the last Poll (the frame's start); 0 before the first
     double refreshSeconds_ = 1.0 / 60;

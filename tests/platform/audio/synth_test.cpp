@@ -442,3 +442,39 @@ TEST(SynthContent, TheThreePiecesLoopWithoutASeam) {
     }
     EXPECT_EQ(library.Find("bgm/3"), nullptr);
 }
+
+// FNV-1a over a clip's 16-bit samples.
+uint64_t SampleHash(const AudioClip& clip) {
+    uint64_t h = 1469598103934665603ull;
+    for (int16_t s : clip.Pcm16()) {
+        for (int shift : {0, 8}) {
+            h ^= uint8_t(uint16_t(s) >> shift);
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// The pieces are made part by part to keep start-up's memory down; whatever the number of
+// threads, and alone or in the library, every piece comes out sample for sample as it always has.
+TEST(SynthContent, ThePiecesComeOutTheSameSampleForSampleOnAnyNumberOfThreads) {
+    const uint64_t kHashes[3] = {403958532834254965ull, 273375247845183708ull, 8879607510631419730ull};
+    const std::string music = [] {
+        std::ifstream in(ContentAudio() / "music.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const json pieces = json::parse(music);
+    for (int threads : {1, 3}) {
+        ClipLibrary library;
+        Logs logs;
+        logs.SetEcho(false);
+        SynthesiseLibrary(ContentAudio(), library, &logs, {.threads = threads});
+        for (int n = 0; n <= 2; ++n) {
+            ClipPtr clip = library.Find("bgm/" + std::to_string(n));
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(SampleHash(*clip), kHashes[n]) << clip->name << " on " << threads << " thread(s)";
+        }
+    }
+    ClipPtr alone = Synthesise(pieces.at("0"), "bgm/0", 48000);
+    EXPECT_EQ(SampleHash(*alone), kHashes[0]);
+}

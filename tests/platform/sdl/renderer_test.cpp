@@ -79,6 +79,11 @@ public:
         scene->Draw(engine, width_, height_);
         SDL_RenderFlush(sdl_);
     }
+    // Long enough away for a picture no longer to count as recently near.
+    void DrawWhileAway(Engine& engine) {
+        for (uint64_t i = 0; i < SceneRenderer::kRecentlyNearFrames; ++i) scene->Draw(engine, width_, height_);
+        Render(engine);
+    }
     // 0xRRGGBB
     uint32_t At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xDEADBE;
@@ -506,8 +511,25 @@ TEST_F(RendererTest, APictureLeftFarBehindKeepsOnlyItsStandIn) {
     size_t both = target.scene->TextureBytes();
 
     target.scene->SetTextureBudget(both + both / 2);  // half of it is less than both
+    // Turning away and straight back (a turn round the room) gives nothing up and makes nothing again.
+    const int uploads = target.scene->UploadCount();
     camera.SetLocalPosition({100000, 0, -1000});
     target.Render(game.engine());
+    EXPECT_EQ(target.scene->ResidentTextures().size(), 2u);
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());
+    EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+    EXPECT_EQ(target.scene->UploadCount(), uploads);
+
+    // Away for long enough, or away and still (the backend says so): the sharp raster goes.
+    camera.SetLocalPosition({100000, 0, -1000});
+    target.Render(game.engine());
+    target.scene->ReleaseFarRasters();
+    EXPECT_EQ(target.scene->ResidentTextures().size(), 1u);
+    camera.SetLocalPosition({0, 0, -1000});
+    target.Render(game.engine());
+    camera.SetLocalPosition({100000, 0, -1000});
+    target.DrawWhileAway(game.engine());
     auto textures = target.scene->ResidentTextures();
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_LT(textures[0].width, 40);  // the sharp raster is 40 × 20 pixels
@@ -634,7 +656,7 @@ TEST_F(RendererTest, APictureSeenOnlyCloseIsLeftWithASmallStandIn) {
 
     target.scene->SetTextureBudget(target.scene->TextureBytes());  // past half of it
     game.Object("/Cam").SetLocalPosition({1000000, 0, -1000});
-    target.Render(game.engine());
+    target.DrawWhileAway(game.engine());
     target.Render(game.engine());  // the small one asked for, once the sharp one went
     textures = target.scene->ResidentTextures();
     ASSERT_EQ(textures.size(), 1u);
@@ -696,4 +718,49 @@ TEST_F(RendererTest, AScreenshotIsAPngOfTheFrame) {
     EXPECT_FALSE(SaveScreenshot(game.engine(), art_, 0, 180, png, &error));
     EXPECT_FALSE(SaveScreenshot(game.engine(), art_, 320, 180, art_ / "no such dir" / "shot.png", &error));
     EXPECT_NE(error.find("no such dir"), std::string::npos) << error;
+}
+
+// Drawn at its raster's own size (0.125 pixels per unit is a bucket), a picture is copied texel
+// for pixel wherever the camera is, cut cleanly at the window's edges as a glide passes it; a flat
+// picture is a filled rectangle that stays inside the camera's viewport.
+TEST_F(RendererTest, APictureAtItsRastersSizeIsCopiedWholePixelsAndAFlatOneStaysInTheViewport) {
+    Art("q.svg", kQuadrants);  // 50 × 25 pixels: red and green over blue and white
+    struct Case {
+        float x;    // the picture's centre, world units
+        int left;   // the output column of its left edge
+    };
+    // Centred, a fraction of a pixel right (rounded both ways), half off the left edge, half off
+    // the right.
+    const Case cases[] = {{0, 215}, {2.4f, 215}, {5.6f, 216}, {-1920, -25}, {1920, 455}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        HeadlessGame game = Game(480, 270, R"([{"name": "Cam", "camera": {}, "position": [0, 0, -1000]},
+            {"name": "Q", "sprite": {"image": "q.svg"}}])");
+        game.Object("/Q").SetLocalPosition({c.x, 0, 0});
+        Target target(480, 270, art_);
+        target.Render(game.engine());
+        EXPECT_EQ(target.scene->LastFrame().drawn, 1);
+        auto at = [&](int column, int y, uint32_t rgb) {
+            if (column >= 0 && column < 480) {
+                EXPECT_PIXEL(target, column, y, rgb, 0);
+            }
+        };
+        at(c.left - 1, 130, kBlack);
+        at(c.left, 130, kRed);
+        at(c.left + 24, 130, kRed);
+        at(c.left + 25, 130, kGreen);
+        at(c.left + 49, 146, kWhite);
+        at(c.left + 50, 146, kBlack);
+    }
+
+    Art("fade.svg", Solid(3840, 2160, "#00f"));
+    HeadlessGame faded = Game(480, 270, R"([{"name": "Cam", "camera": {"viewport": [0.25, 0, 0.5, 1]},
+        "position": [0, 0, -1000]},
+        {"name": "Fade", "scale": [2, 2, 1], "sprite": {"image": "fade.svg", "color": [1, 1, 1, 0.5]}}])");
+    Target target(480, 270, art_);
+    target.Render(faded.engine());
+    EXPECT_PIXEL(target, 119, 135, kBlack, 0);
+    EXPECT_PIXEL(target, 120, 135, 0x000080, 1);
+    EXPECT_PIXEL(target, 359, 135, 0x000080, 1);
+    EXPECT_PIXEL(target, 360, 135, kBlack, 0);
 }
