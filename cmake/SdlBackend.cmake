@@ -12,11 +12,12 @@ if(HM_SDL_SOURCES)
                         PkgConfig::RSVG PkgConfig::FONTCONFIG)
 endif()
 
+# The game binary; its command line and content look-up are hm_app (cmake/Install.cmake).
 file(GLOB HM_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER HM_APP_SOURCES EXCLUDE REGEX "/command_line\\.cpp$")
 if(HM_APP_SOURCES AND TARGET hm_sdl)
   add_executable(hollowmere ${HM_APP_SOURCES})
-  target_link_libraries(hollowmere PRIVATE hm_game hm_sdl)
-  target_compile_definitions(hollowmere PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
+  target_link_libraries(hollowmere PRIVATE hm_app hm_game hm_sdl)
 endif()
 
 # The SVG rasteriser's benchmark, against SDL_image's SVG loader (linked here only). It lives in
@@ -37,15 +38,6 @@ if(TARGET hm_sdl)
   add_executable(hollowmere-replay tools/hollowmere_replay.cpp)
   target_link_libraries(hollowmere-replay PRIVATE hm_check hm_sdl)
   target_compile_definitions(hollowmere-replay PRIVATE HM_CONTENT_DIR="${HM_CONTENT_DIR}")
-endif()
-
-# Installing the game: the binary in bin/, the content where the binary looks for it
-# (bin/../share/hollowmere/content), the desktop entry and the icon.
-if(TARGET hollowmere)
-  install(TARGETS hollowmere RUNTIME DESTINATION bin)
-  install(DIRECTORY content/ DESTINATION share/hollowmere/content)
-  install(FILES packaging/hollowmere.desktop DESTINATION share/applications)
-  install(FILES packaging/hollowmere.svg DESTINATION share/icons/hicolor/scalable/apps)
 endif()
 
 # The screenshot tool: the headless game drawn by the scene renderer through SDL's software
