@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <system_error>
 
 #ifndef HM_VERSION
@@ -49,6 +50,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             line.content = fs::path(dir);
         } else if (arg == "--verbose") {
             line.verbose = true;
+        } else if (arg == "--seed" || arg.starts_with("--seed=")) {
+            std::string_view number;
+            if (arg == "--seed") {
+                if (i + 1 == args.size()) return Refuse("option '--seed' needs a whole number");
+                number = args[++i];
+            } else {
+                number = arg.substr(std::string_view("--seed=").size());
+            }
+            uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seed);
+            if (number.empty() || ec != std::errc() || end != number.data() + number.size())
+                return Refuse("option '--seed' needs a whole number, not '" + std::string(number) + "'");
+            line.seed = seed;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--version") {
@@ -71,6 +85,7 @@ std::string UsageText() {
            "\n"
            "  --content DIR  play the content in DIR instead of the installed content\n"
            "  --verbose      print the game's whole log on standard error, not only problems\n"
+           "  --seed N       play with the random numbers of seed N (a whole number), to replay a run\n"
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"

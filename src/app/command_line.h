@@ -3,6 +3,7 @@
 //     hollowmere                  the installed content, else the source tree's (a developer build)
 //     hollowmere --content DIR    another content folder, for development (also --content=DIR)
 //     hollowmere --verbose        the game's debug log on standard error too
+//     hollowmere --seed N         the random numbers of a run again (a bug report's), N a whole number
 //     hollowmere --help | -h      the usage, on standard output, exit 0
 //     hollowmere --version        "hollowmere VERSION", on standard output, exit 0
 //
@@ -10,7 +11,9 @@
 // so the tests link it without a window.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@ struct CommandLine {
     Action action = Action::Play;
     std::filesystem::path content;  // empty: look for it (FindContent)
     bool verbose = false;
+    std::optional<uint64_t> seed;   // none: a new seed each start
     std::string problem;            // with Refuse: the one line saying what was wrong
 };
 

@@ -5,6 +5,8 @@
 // exit code 1, before the data directory or the log file is touched.
 #include <cstdio>
 #include <exception>
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
         GameStart game(args.content, registry, args.verbose);
         if (!game.Load()) return 1;
         Engine& engine = game.GetEngine();
+        // A new game shuffles differently each start; the headless tools keep the fixed seed.
+        const uint64_t seed = args.seed ? *args.seed : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+        engine.GetRandom().Seed(seed);
+        engine.GetLogs().Note("random", "seed " + std::to_string(seed));
         while (!engine.QuitRequested()) {
             engine.Frame();
             game.AfterFrame();

@@ -38,6 +38,12 @@ TEST(CommandLine, ParsesWhatThePlayerTypes) {
         {{"-v"}, Action::Refuse, "", false, "unrecognised option '-v'"},
         {{"--Version"}, Action::Refuse, "", false, "unrecognised option '--Version'"},
         {{"save1"}, Action::Refuse, "", false, "unexpected argument 'save1'"},
+        {{"--seed"}, Action::Refuse, "", false, "option '--seed' needs a whole number"},
+        {{"--seed", "-1"}, Action::Refuse, "", false, "option '--seed' needs a whole number, not '-1'"},
+        {{"--seed=12x"}, Action::Refuse, "", false, "option '--seed' needs a whole number, not '12x'"},
+        {{"--seed="}, Action::Refuse, "", false, "option '--seed' needs a whole number, not ''"},
+        {{"--seed", "18446744073709551616"}, Action::Refuse, "", false,
+         "option '--seed' needs a whole number, not '18446744073709551616'"},
         // A bad argument is refused even beside --help, so a typo is never silently ignored.
         {{"--help", "--bogus"}, Action::Refuse, "", false, "unrecognised option '--bogus'"},
     };
@@ -55,11 +61,18 @@ TEST(CommandLine, ParsesWhatThePlayerTypes) {
     }
 }
 
+TEST(CommandLine, ASeedIsKeptOnlyWhenGiven) {
+    EXPECT_FALSE(ParseCommandLine({}).seed.has_value()) << "a new seed each start";
+    EXPECT_EQ(ParseCommandLine({"--seed", "42"}).seed, 42u);
+    EXPECT_EQ(ParseCommandLine({"--seed=18446744073709551615", "--verbose"}).seed, UINT64_MAX);
+    EXPECT_EQ(ParseCommandLine({"--seed", "1", "--seed", "2"}).seed, 2u) << "the last one counts";
+}
+
 TEST(CommandLine, TextsSayWhatUsersExpect) {
     EXPECT_EQ(VersionText().rfind("hollowmere ", 0), 0u);
     EXPECT_NE(VersionText().find(HM_TEST_VERSION), std::string::npos) << VersionText();
     EXPECT_EQ(VersionText().back(), '\n');
-    for (const char* option : {"--content DIR", "--verbose", "--help", "--version", "XDG_DATA_HOME"})
+    for (const char* option : {"--content DIR", "--verbose", "--seed N", "--help", "--version", "XDG_DATA_HOME"})
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
     CommandLine refused = ParseCommandLine({"--bogus"});
     EXPECT_EQ(RefusalText(refused),
