@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 #ifndef HM_VERSION
@@ -30,6 +31,18 @@ bool HoldsContent(const fs::path& dir) {
     return dir.is_absolute() && fs::is_directory(dir / "scenes", ec);
 }
 
+// "--name VALUE" or "--name=VALUE".
+bool IsOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
+}
+
+// The option's value, stepping `i` over it when it is the next argument; none when it is missing.
+std::optional<std::string_view> ValueOf(const std::vector<std::string_view>& args, size_t& i, std::string_view name) {
+    if (args[i] != name) return args[i].substr(name.size() + 1);
+    if (i + 1 == args.size()) return std::nullopt;
+    return args[++i];
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -38,30 +51,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     bool version = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        if (arg == "--content" || arg.starts_with("--content=")) {
-            std::string_view dir;
-            if (arg == "--content") {
-                if (i + 1 == args.size()) return Refuse("option '--content' needs a folder");
-                dir = args[++i];
-            } else {
-                dir = arg.substr(std::string_view("--content=").size());
-            }
-            if (dir.empty()) return Refuse("option '--content' needs a folder");
-            line.content = fs::path(dir);
+        if (IsOption(arg, "--content")) {
+            const auto dir = ValueOf(args, i, "--content");
+            if (!dir || dir->empty()) return Refuse("option '--content' needs a folder");
+            line.content = fs::path(*dir);
         } else if (arg == "--verbose") {
             line.verbose = true;
-        } else if (arg == "--seed" || arg.starts_with("--seed=")) {
-            std::string_view number;
-            if (arg == "--seed") {
-                if (i + 1 == args.size()) return Refuse("option '--seed' needs a whole number");
-                number = args[++i];
-            } else {
-                number = arg.substr(std::string_view("--seed=").size());
-            }
+        } else if (IsOption(arg, "--seed")) {
+            const auto number = ValueOf(args, i, "--seed");
+            if (!number) return Refuse("option '--seed' needs a whole number");
             uint64_t seed = 0;
-            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seed);
-            if (number.empty() || ec != std::errc() || end != number.data() + number.size())
-                return Refuse("option '--seed' needs a whole number, not '" + std::string(number) + "'");
+            const auto [end, ec] = std::from_chars(number->data(), number->data() + number->size(), seed);
+            if (number->empty() || ec != std::errc() || end != number->data() + number->size())
+                return Refuse("option '--seed' needs a whole number, not '" + std::string(*number) + "'");
             line.seed = seed;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
