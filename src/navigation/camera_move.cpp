@@ -9,6 +9,8 @@ void CameraMove::OnFirstFrame() {
     game::NullIfEmpty(changePosition);
 }
 
+bool CameraMove::AnswersPointer() const { return navigation::AcceptsClicksAt(nowPosition); }
+
 void CameraMove::OnPointerClick() {
     GameManager& gm = game::Controller();
     if (gm.nowPosition != nowPosition) return;

@@ -24,6 +24,7 @@ public:
 
     void OnFirstFrame() override;
     void OnPointerClick() override;
+    bool AnswersPointer() const override;
 
     void Move();
     Routine FadeMove();

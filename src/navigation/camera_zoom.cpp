@@ -12,6 +12,8 @@ void CameraZoom::OnFirstFrame() {
     game::NullIfEmpty(changePosition);
 }
 
+bool CameraZoom::AnswersPointer() const { return navigation::AcceptsClicksAt(nowPosition); }
+
 void CameraZoom::OnPointerClick() {
     if (game::Controller().nowPosition == nowPosition) StartRoutine("ZoomC", ZoomC());
 }

@@ -31,6 +31,7 @@ public:
 
     void OnFirstFrame() override;
     void OnPointerClick() override;
+    bool AnswersPointer() const override;
 
     // The zoom at once, without a fade.
     void Zoom();

@@ -18,4 +18,11 @@ inline bool ArrowReady(const GameObject& arrow) {
     return arrow.Tint().a == 1.0f && !gm.fade->ActiveInHierarchy();
 }
 
+// Whether a hotspot accepting clicks at `position` would take one now: the pointer hand and the
+// hotspot rings ask, so that a zoomed view's edges show no hand over the overview's hotspots. With
+// no controller it says yes and leaves the click to report what is wrong.
+inline bool AcceptsClicksAt(const std::optional<std::string>& position) {
+    return !GameManager::instance || GameManager::instance->nowPosition == position;
+}
+
 }  // namespace navigation
