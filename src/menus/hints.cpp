@@ -1,8 +1,6 @@
 #include "menus/hints.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "core/support.h"
 #include "menus/menu_support.h"
@@ -43,43 +41,6 @@ std::optional<std::string> LeadsTo(GameObject& o) {
         Component& c = o.ComponentAt(i);
         for (const SettingValue& v : c.Type().values(c))
             if (v.meaning.kind == fields::Meaning::Kind::LeadsTo && v.text && !v.text->empty()) return v.text;
-    }
-    return std::nullopt;
-}
-
-struct Spot {
-    Vec2 at;      // where a click reaches the object, world
-    float size;   // the ring's size on screen, world units
-};
-
-// Where on `o` a click would reach it, if anywhere on screen: its collider's centre, else one of
-// four points around it (a hotspot partly covered by a nearer one), through the click's own test.
-std::optional<Spot> Reached(const Engine& engine, GameObject& o, Vec2 cameraAt) {
-    const Collider& collider = o.GetCollider();
-    const Mat4 world = o.WorldMatrix();
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    auto extend = [&](Vec2 p) {
-        const Vec3 w = world.TransformPoint({p.x, p.y, 0});
-        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
-    };
-    if (collider.shape == Collider::Shape::Box) {
-        const Vec2 h{collider.size.x / 2, collider.size.y / 2};
-        for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
-            extend(collider.offset + corner);
-    } else {
-        if (collider.points.empty()) return std::nullopt;
-        for (Vec2 p : collider.points) extend(p);
-    }
-    const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, span{hi.x - lo.x, hi.y - lo.y};
-    const std::array<Vec2, 5> tries = {centre, centre + Vec2{-span.x / 4, 0}, centre + Vec2{span.x / 4, 0},
-                                       centre + Vec2{0, span.y / 4}, centre + Vec2{0, -span.y / 4}};
-    for (Vec2 p : tries) {
-        if (std::abs(p.x - cameraAt.x) > Camera::kViewWidth / 2 || std::abs(p.y - cameraAt.y) > Camera::kViewHeight / 2)
-            continue;
-        const Vec2 screen = engine.WorldToScreen({p.x, p.y, 0});
-        if (engine.HitTestScreen(screen) != &o || !engine.TargetAt(screen)) continue;
-        return Spot{p, std::clamp(std::min(span.x, span.y) * 0.9f, kSmallest, kLargest)};
     }
     return std::nullopt;
 }
@@ -195,12 +156,11 @@ void HotspotReveal::Place() {
     Scene& scene = Object().GetScene();
     const Engine& engine = game::EngineOf(*this);
     GameObject& camera = game::MainCameraOf(*this);
-    const Vec3 cam = camera.Position();
     int usedRings = 0, usedMarks = 0;
     for (GameObject* o : scene.ColliderObjects()) {
         if (o->Destroyed() || !o->GetCollider().enabled || !o->ActiveInHierarchy()) continue;
         if (camera.IsAncestorOf(*o)) continue;  // the screen's own arrows and buttons
-        const std::optional<Spot> spot = Reached(engine, *o, {cam.x, cam.y});
+        const std::optional<Engine::TargetSpot> spot = engine.TargetSpotOf(*o);
         if (!spot) continue;
         const std::optional<std::string> view = LeadsTo(*o);
         const bool spent = view && hints::ViewSpent(scene, game::Controller().inventory, *view);
@@ -209,7 +169,7 @@ void HotspotReveal::Place() {
         if (used >= pool.size()) continue;
         GameObject& ring = *pool[used++];
         ring.SetPosition({spot->at.x, spot->at.y, ringZ});
-        const float s = spot->size / kRingArt;
+        const float s = std::clamp(std::min(spot->span.x, spot->span.y) * 0.9f, kSmallest, kLargest) / kRingArt;
         ring.SetLocalScale({s, s, 1});
         ring.Show();
     }

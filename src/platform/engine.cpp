@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -245,16 +246,41 @@ bool Engine::TargetAt(Vec2 screenPoint) const {
     return false;
 }
 
-std::vector<Vec2> Engine::TargetPoints() const {
-    std::vector<Vec2> points;
+std::optional<Engine::TargetSpot> Engine::TargetSpotOf(const GameObject& o) const {
+    const Collider* collider = o.FindCollider();
+    if (!collider) return std::nullopt;
+    const Mat4 world = o.WorldMatrix();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    auto extend = [&](Vec2 p) {
+        const Vec3 w = world.TransformPoint({p.x, p.y, 0});
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    };
+    if (collider->shape == Collider::Shape::Box) {
+        const Vec2 h{collider->size.x / 2, collider->size.y / 2};
+        for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
+            extend(collider->offset + corner);
+    } else {
+        if (collider->points.empty()) return std::nullopt;
+        for (Vec2 p : collider->points) extend(p);
+    }
     Screen& screen = const_cast<Backend&>(backend_).GetScreen();
     const float w = float(screen.Width()), h = float(screen.Height());
+    const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, span{hi.x - lo.x, hi.y - lo.y};
+    for (Vec2 p : {centre, centre + Vec2{-span.x / 4, 0}, centre + Vec2{span.x / 4, 0}, centre + Vec2{0, span.y / 4},
+                   centre + Vec2{0, -span.y / 4}}) {
+        const Vec2 s = WorldToScreen({p.x, p.y, 0});
+        if (s.x < 0 || s.x >= w || s.y < 0 || s.y >= h) continue;
+        if (HitTestScreen(s) == &o && TargetAt(s)) return TargetSpot{p, span};
+    }
+    return std::nullopt;
+}
+
+std::vector<Vec2> Engine::TargetPoints() const {
+    std::vector<Vec2> points;
     for (GameObject* o : scene_.ColliderObjects()) {
-        const Collider& col = *o->FindCollider();
-        if (!col.enabled || !o->ActiveInHierarchy()) continue;
-        const Vec2 c = col.Centre();
-        const Vec2 p = WorldToScreen(o->WorldMatrix().TransformPoint({c.x, c.y, 0}));
-        if (p.x >= 0 && p.x < w && p.y >= 0 && p.y < h && TargetAt(p)) points.push_back(p);
+        if (o->Destroyed() || !o->FindCollider()->enabled || !o->ActiveInHierarchy()) continue;
+        if (const auto spot = TargetSpotOf(*o)) points.push_back(WorldToScreen({spot->at.x, spot->at.y, 0}));
     }
     return points;
 }

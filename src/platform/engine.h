@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,16 @@ public:
     // says it does. The backend shows the pointing hand where the pointer is over one.
     bool TargetAt(Vec2 screenPoint) const;
     bool PointerOverTarget() const { return TargetAt(input_.PointerPosition()); }
-    // The window points of the current view's hotspots: the centre of every enabled collider on the
-    // window where a click would reach something (TargetAt). The controller's d-pad moves among them.
+    // Where a click would reach `o` itself and something on it that answers (TargetAt), in world
+    // units: its collider's centre, else one of four points around it (a hotspot partly covered by a
+    // nearer one), only on the window; with the collider's world extent. None when no such point.
+    struct TargetSpot {
+        Vec2 at;
+        Vec2 span;
+    };
+    std::optional<TargetSpot> TargetSpotOf(const GameObject& o) const;
+    // The window points of the current view's hotspots: TargetSpotOf of every enabled collider shown.
+    // The controller's d-pad moves among them; the hotspot reveal rings the same places.
     std::vector<Vec2> TargetPoints() const;
 
     // True while the window is away (focus lost or minimised): game time stands still.
